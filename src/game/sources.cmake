@@ -1,0 +1,7 @@
+list(APPEND TARNOVIA_RULES_SOURCES
+  src/game/world.cpp
+  src/game/numbers.cpp
+  src/game/random.cpp
+  src/game/files.cpp
+  src/game/rule_checks.cpp
+)
