@@ -1,0 +1,3 @@
+list(APPEND TARNOVIA_RULES_SOURCES
+  src/computer/computer_turn.cpp
+)
