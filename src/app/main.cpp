@@ -1,1 +1,45 @@
-int main() { return 0; }
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLockFile>
+#include <QTimer>
+#include <unistd.h>
+
+#include "flow/title_screen.h"
+#include "screens/game_session.h"
+#include "screens/look.h"
+#include "screens/sound_player.h"
+
+void RegisterDialogs(tarnovia::GameSession& session);
+
+namespace {
+
+// One running copy per user; a lock left by a crashed copy is taken over.
+QString LockPath() {
+  return QDir::temp().filePath(QStringLiteral("tarnovia-%1.lock").arg(getuid()));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tarnovia"));
+  QApplication::setOrganizationName(QStringLiteral("Tarnovia"));
+  QApplication::setDesktopFileName(QStringLiteral("tarnovia"));
+
+  QLockFile lock(LockPath());
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock(0)) return 0;
+
+  tarnovia::look::InstallFontSubstitutes();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+
+  tarnovia::GameSession session;
+  RegisterDialogs(session);
+  auto* title = new tarnovia::TitleScreen(session);
+  title->setAttribute(Qt::WA_DeleteOnClose);
+  title->ShowCentred();
+  // The sound device can wait until the title screen is up.
+  QTimer::singleShot(50, &session.sound(), [&session] { session.sound().Prepare(); });
+  return app.exec();
+}

@@ -1,0 +1,43 @@
+#include "flow/new_game.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tarnovia {
+
+bool IsComputerName(const std::string& name) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower == "computer" || lower == "comp";
+}
+
+NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names) {
+  NamesResult result;
+  const int count = std::min<int>(state.PlayerCount, static_cast<int>(names.size()));
+  for (int i = 0; i < count; ++i) {
+    if (names[static_cast<std::size_t>(i)].empty()) {
+      result.message = "Enter a name for " + PlayerLabel(i) + ".";
+      ++result.emptyRows;
+    }
+  }
+  if (result.emptyRows > 0 || count < state.PlayerCount) return result;
+
+  int computers = 0;
+  for (int i = 0; i < count; ++i) {
+    Player& p = state.Players[static_cast<std::size_t>(i)];
+    const std::string& name = names[static_cast<std::size_t>(i)];
+    p.IsComputer = IsComputerName(name);
+    p.Name = p.IsComputer ? "CompPlayer" + std::to_string(i + 1) : name;
+    if (p.IsComputer) ++computers;
+  }
+  if (computers == state.PlayerCount) {
+    result.message = NeedHuman;
+    return result;
+  }
+  state.GameLoaded = false;
+  result.accepted = true;
+  return result;
+}
+
+}  // namespace tarnovia

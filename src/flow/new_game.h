@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+
+namespace tarnovia {
+
+inline constexpr const char* PromptPlayerCount = "Select the number of players for the game:";
+inline constexpr const char* PromptNames = "Enter the players' names:";
+inline constexpr const char* NeedHuman = "You must have at least one human player.";
+
+// "comp" or "computer" in any letter case makes a computer player.
+bool IsComputerName(const std::string& name);
+
+struct NamesResult {
+  bool accepted = false;
+  std::string message;  // the window's message line when refused
+  int emptyRows = 0;    // one beep per empty row
+};
+
+// Writes the players' names and computer flags from the name boxes (one per player) and
+// accepts them when no box is empty and at least one player is human.
+NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names);
+
+}  // namespace tarnovia

@@ -1,0 +1,125 @@
+#include "flow/selection.h"
+
+#include <algorithm>
+
+#include "flow/turn_cycle.h"
+#include "game/numbers.h"
+
+namespace tarnovia {
+namespace {
+
+void Claim(GameState& s, int territory, int player, bool computer) {
+  Territory& t = s.Territories[static_cast<std::size_t>(territory)];
+  Player& p = s.Players[static_cast<std::size_t>(player)];
+  t.Owner = static_cast<i16>(player);
+  t.Occupied = true;
+  t.HasFactory = true;
+  t.Troops = 10;
+  t.Tanks = 0;
+  p.Owns[static_cast<std::size_t>(territory)] = true;
+  p.Troops = 10;
+  p.Tanks = 0;
+  p.Money = computer ? 9000 : 100;
+  p.Oil = computer ? 9000 : 0;
+  p.Factories = 1;
+  if (computer) p.WarfareLevel = 0;
+}
+
+}  // namespace
+
+bool IsFreeStart(const GameState& state, int territory) {
+  const Territory& t = state.Territories[static_cast<std::size_t>(territory)];
+  if (t.Occupied) return false;
+  return std::none_of(t.Neighbors.begin(), t.Neighbors.end(), [&](i16 n) {
+    return n != NoNeighbor && state.Territories[static_cast<std::size_t>(n)].Occupied;
+  });
+}
+
+TerritorySelection::TerritorySelection(GameState& state, Random& random)
+    : state_(state), random_(random) {
+  const int count = state.PlayerCount;
+  for (int i = 0; i < count; ++i) {
+    if (state.Players[static_cast<std::size_t>(i)].IsComputer) ++selectedCount_;
+  }
+  const bool anyHuman = selectedCount_ < count;
+  int start = 0;
+  do {
+    random_.Reseed();
+    start = random_.Int(count);
+  } while (anyHuman && state.Players[static_cast<std::size_t>(start)].IsComputer);
+  state.StartingPlayer = static_cast<i16>(start);
+  state.CurrentPlayer = static_cast<i16>(start);
+  message_ = PlayerLabel(start) + ", " + state.Players[static_cast<std::size_t>(start)].Name +
+             ", has been chosen to select first.";
+}
+
+std::string TerritorySelection::Again(const std::string& why) const {
+  return why + LineBreak + PlayerLabel(state_.CurrentPlayer) + ", " + state_.Current().Name +
+         ", select again.";
+}
+
+TerritorySelection::Pick TerritorySelection::Entr(std::string_view text, GameView& view) {
+  if (done_) return {};
+  auto number = ParseNumber(text);
+  if (!number || *number < 1 || *number > 42) {
+    message_ = Again("Invalid territory selection.");
+    return {};
+  }
+  // A fraction such as 2.5 names the territory of its whole part, like the entry boxes elsewhere.
+  const int t = *FloorToInt(*number) - 1;
+  if (state_.Territories[static_cast<std::size_t>(t)].Occupied) {
+    message_ = Again("Territory already occupied.");
+    return {};
+  }
+  Claim(state_, t, state_.CurrentPlayer, false);
+  view.RefreshMap();
+  message_ = PlayerLabel(state_.CurrentPlayer) + " selected " +
+             state_.Territories[static_cast<std::size_t>(t)].Name + LineBreak;
+  ++selectedCount_;
+
+  const int count = state_.PlayerCount;
+  for (int guard = 0; guard <= count; ++guard) {
+    state_.CurrentPlayer = static_cast<i16>((state_.CurrentPlayer + 1) % count);
+    random_.Reseed();
+    if (selectedCount_ >= count) {
+      PlaceComputers();
+      StartGame(view);
+      return {true, true};
+    }
+    if (!state_.Current().IsComputer) break;
+  }
+  message_ += PlayerLabel(state_.CurrentPlayer) + ", " + state_.Current().Name +
+              ", select a territory.";
+  return {true, false};
+}
+
+void TerritorySelection::PlaceComputers() {
+  for (int p = 0; p < MaxPlayers; ++p) {
+    if (!state_.Players[static_cast<std::size_t>(p)].IsComputer || p >= state_.PlayerCount) continue;
+    int r = -1;
+    // A free start always exists; the scan only guards against a position that cannot happen.
+    for (int draw = 0; draw < 100000 && r < 0; ++draw) {
+      int candidate = random_.Int(TerritoryCount);
+      if (IsFreeStart(state_, candidate)) r = candidate;
+    }
+    for (int t = 0; t < TerritoryCount && r < 0; ++t) {
+      if (IsFreeStart(state_, t)) r = t;
+    }
+    for (int t = 0; t < TerritoryCount && r < 0; ++t) {
+      if (!state_.Territories[static_cast<std::size_t>(t)].Occupied) r = t;
+    }
+    if (r >= 0) Claim(state_, r, p, true);
+  }
+}
+
+void TerritorySelection::StartGame(GameView& view) {
+  state_.CurrentPlayer = state_.StartingPlayer;
+  view.SetMainTitle("Tarnovia - " + state_.Current().Name + "'s turn");
+  done_ = true;
+  random_.Reseed();
+  state_.Current().AttacksLeft = 2;
+  state_.Current().MovesLeft = 2;
+  SettleUpkeep(state_, random_, view, false);
+}
+
+}  // namespace tarnovia

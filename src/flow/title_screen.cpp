@@ -1,0 +1,138 @@
+#include "flow/title_screen.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "flow/new_game_window.h"
+#include "game/sound_cues.h"
+#include "game/world.h"
+#include "screens/game_session.h"
+#include "screens/look.h"
+#include "screens/sound_player.h"
+#include "screens/svg_picture.h"
+
+namespace tarnovia {
+namespace {
+
+const std::string kLine1 = "Tarnovia - World 2003";      // 21 characters
+const std::string kLine2 = "Compiled 8/17/03 v2.03 ";    // 23 characters
+const std::string kLine3 = "Contact: play@tarnovia.tn";  // 25 characters
+
+}  // namespace
+
+const std::string& TitleScreen::CreditLine(int line) {
+  return line == 1 ? kLine1 : line == 2 ? kLine2 : kLine3;
+}
+
+TitleScreen::TitleScreen(GameSession& session, QWidget* parent)
+    : GameWindow(session, parent, QStringLiteral("frm1"), QString(), QSize(400, 223),
+                 WindowOptions{.frameless = true, .hover = ButtonGroup::Rule::Exclusive}) {
+  session.state.GameOver = false;
+  session.state.ComputerTurnOver = false;
+  InitWorld(session.state);
+
+  imgEarth_ = new SvgPicture(this, QStringLiteral(":/logo.svg"));
+  imgEarth_->setObjectName(QStringLiteral("imgEarth"));
+  imgEarth_->setGeometry(96, 16, 208, 100);
+  // Presses on the logo fall through to the window, which drags.
+  imgEarth_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  const QFont credit = look::ArialFont(8.25);
+  lbl1_ = AddLabel("lbl1", QString(), QRect(16, 128, 185, 25), look::Green, credit);
+  lbl2_ = AddLabel("lbl2", QString(), QRect(16, 152, 185, 25), look::Green, credit);
+  lbl3_ = AddLabel("lbl3", QString(), QRect(16, 176, 185, 25), look::Green, credit);
+
+  AddButton("lblPlay", QStringLiteral("Play Game"), QRect(248, 128, 85, 19), [this] { PlayGame(); });
+  AddButton("lblLoad", QStringLiteral("Load Game"), QRect(246, 152, 89, 19), [this] { LoadGame(); });
+  AddButton("lblExit", QStringLiteral("Exit"), QRect(275, 176, 31, 19), [this] { ExitGame(); });
+
+  tmr1_ = new QTimer(this);
+  tmr2_ = new QTimer(this);
+  tmr3_ = new QTimer(this);
+  tmr1_->setObjectName(QStringLiteral("tmr1"));
+  tmr2_->setObjectName(QStringLiteral("tmr2"));
+  tmr3_->setObjectName(QStringLiteral("tmr3"));
+  tmr1_->setInterval(100);
+  tmr2_->setInterval(100);
+  tmr3_->setInterval(40);
+  connect(tmr1_, &QTimer::timeout, this, [this] {
+    tmr2_->start();
+    tmr1_->stop();
+  });
+  connect(tmr2_, &QTimer::timeout, this, [this] {
+    this->session().sound().Play(ClipTitleMusic);
+    tmr2_->stop();
+  });
+  connect(tmr3_, &QTimer::timeout, this, &TitleScreen::TypeNext);
+  tmr1_->start();
+  tmr3_->start();
+  tmr2_->stop();
+}
+
+void TitleScreen::TypeNext() {
+  auto append = [](QLabel* label, const std::string& line, int& pos) {
+    if (pos < static_cast<int>(line.size())) {
+      label->setText(label->text() + QChar::fromLatin1(line[static_cast<std::size_t>(pos)]));
+    }
+    ++pos;
+  };
+  if (typedCount_ <= 20) {
+    append(lbl1_, kLine1, line1Pos_);
+  } else if (typedCount_ < 44) {
+    append(lbl2_, kLine2, line2Pos_);
+  } else if (typedCount_ < 69) {
+    append(lbl3_, kLine3, line3Pos_);
+  } else {
+    tmr3_->stop();
+    return;
+  }
+  ++typedCount_;
+}
+
+void TitleScreen::PlayGame() {
+  session().sound().Play(ClipBeep);
+  auto* window = new NewGameWindow(session());
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->ShowCentred();
+  CloseQuietly();
+}
+
+void TitleScreen::LoadGame() {
+  session().sound().Play(ClipBeep);
+  if (!session().openLoadDialog) return;
+  session().openLoadDialog(this);
+  hide();
+}
+
+void TitleScreen::ExitGame() {
+  session().sound().Play(ClipBeep);
+  CloseQuietly();
+}
+
+void TitleScreen::StartDrag(QMouseEvent* event) {
+  // Moved by its background like by a title bar; by hand where the window system can't.
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  dragging_ = true;
+  dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TitleScreen::mousePressEvent(QMouseEvent* event) {
+  StartDrag(event);
+  GameWindow::mousePressEvent(event);
+}
+
+void TitleScreen::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+    move(event->globalPosition().toPoint() - dragOffset_);
+  }
+  GameWindow::mouseMoveEvent(event);
+}
+
+void TitleScreen::mouseReleaseEvent(QMouseEvent* event) {
+  dragging_ = false;
+  GameWindow::mouseReleaseEvent(event);
+}
+
+}  // namespace tarnovia

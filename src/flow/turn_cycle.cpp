@@ -1,0 +1,183 @@
+#include "flow/turn_cycle.h"
+
+#include "computer/computer_turn.h"
+#include "game/numbers.h"
+
+namespace tarnovia {
+namespace {
+
+// Chance of a bomb per upkeep is 1 in 13, 7, 5 or 3 by nuclear level.
+int ResearchOdds(int nuclearLevel) {
+  switch (nuclearLevel) {
+    case 1:
+      return 7;
+    case 2:
+      return 5;
+    case 3:
+      return 3;
+    default:
+      return 13;
+  }
+}
+
+std::string TurnTitle(const Player& p) { return "Tarnovia - " + p.Name + "'s turn"; }
+
+void Collapse(GameState& state, int player) {
+  Player& p = state.Players[static_cast<std::size_t>(player)];
+  p.Eliminated = true;
+  ++state.EliminatedCount;
+  for (int i = 0; i < TerritoryCount; ++i) {
+    const auto t = static_cast<std::size_t>(i);
+    if (!p.Owns[t]) continue;
+    p.Owns[t] = false;
+    Territory& terr = state.Territories[t];
+    terr.HasDefense = false;
+    terr.HasFactory = false;
+    terr.Occupied = false;
+    terr.Owner = NoOwner;
+    terr.Troops = 0;
+    terr.Tanks = 0;
+  }
+}
+
+}  // namespace
+
+int NextLivingPlayer(const GameState& state, int from) {
+  const int count = state.PlayerCount;
+  if (count <= 0) return from;
+  for (int step = 1; step <= count; ++step) {
+    int p = (from + step) % count;
+    if (!state.Players[static_cast<std::size_t>(p)].Eliminated) return p;
+  }
+  return from;
+}
+
+void DeclareWinner(GameState& state, GameView& view, int winner) {
+  const Player& w = state.Players[static_cast<std::size_t>(winner)];
+  view.ShowGameOver();
+  state.GameOver = true;
+  view.SetCommandsEnabled(CommandSet::None());
+  view.SetMainTitle("Tarnovia - " + w.Name + " wins");
+  view.Announce(PlayerLabel(winner) + ", " + w.Name + ", you win the game!");
+}
+
+void EndTurn(GameState& state, Random& random, GameView& view) {
+  view.CloseReport();
+  random.Reseed();
+  state.ComputerTurnOver = false;
+  view.SetCommandsEnabled(CommandSet::None());
+  state.Current().FirstTurn = false;
+  state.CurrentPlayer = static_cast<i16>(NextLivingPlayer(state, state.CurrentPlayer));
+  if (IsGameWon(state)) {
+    DeclareWinner(state, view, state.CurrentPlayer);
+    return;
+  }
+  Player& p = state.Current();
+  p.AttacksLeft = 2;
+  p.MovesLeft = 2;
+  view.SetMainTitle(TurnTitle(p));
+  if (p.IsComputer) {
+    ComputerTurn(state, random, view);
+  } else {
+    SettleUpkeep(state, random, view);
+  }
+}
+
+void SettleUpkeep(GameState& state, Random& random, GameView& view, bool withCollapse) {
+  const int index = state.CurrentPlayer;
+  Player& p = state.Current();
+  const int a = p.Troops * 2 + p.Factories;
+  const int b = p.Tanks;
+  long long money = static_cast<long long>(p.Money) - a;
+  long long oil = static_cast<long long>(p.Oil) - b;
+
+  long long c = 0;
+  for (int i = 0; i < TerritoryCount; ++i) {
+    if (!p.Owns[static_cast<std::size_t>(i)]) continue;
+    const Territory& t = state.Territories[static_cast<std::size_t>(i)];
+    c += t.Wealth * 4 + 15;
+    if (t.HasOil) oil += 15;
+  }
+  c = static_cast<long long>(static_cast<double>(c) * (1.0 + 0.1 * p.EconomyLevel));
+  money += c;
+
+  const std::string br(1, LineBreak);
+  Report report;
+  report.Title = "Tarnovia - Upkeep";
+  report.Heading = "Upkeep status for " + PlayerLabel(index) + ", " + p.Name + ".";
+  report.Body = "Upkeep for Troops and Factories: $" + Num(a) + br + "Upkeep for Tanks: " + Num(b) +
+                " barrels" + br + br + "Money collected from territories: $" + Num(c) + br +
+                "Remaining money after expenses: $" + Num(c - a) + br + br;
+
+  const int draw = random.Int(ResearchOdds(p.NuclearLevel));
+  if (!p.HasNuke && draw == 2) {
+    p.HasNuke = true;
+    report.Body += "Your nuclear development team has researched a nuclear bomb." + br + br;
+  }
+
+  if (oil < 0) {
+    money += oil;  // a missing barrel costs a dollar
+    oil = 0;
+  }
+  p.Money = Saturate16(money);
+  p.Oil = Saturate16(oil);
+
+  if (p.Money < 0) {
+    report.Body += "Your economy is in debt- economic unrest spreads through your land." + br;
+    p.DebtTurns = Saturate16(p.DebtTurns + 1);
+  }
+  bool collapsed = false;
+  if (withCollapse && p.DebtTurns >= 3 && !p.Eliminated) {
+    Collapse(state, index);
+    report.Body += "Your territories collapse due to prolonged periods of lack of funds.";
+    collapsed = true;
+  }
+  view.RefreshMap();
+  report.Picture = index;
+  view.ShowReport(report);
+
+  // A collapse that leaves one player standing ends the game there and then.
+  if (collapsed && IsGameWon(state)) {
+    DeclareWinner(state, view, NextLivingPlayer(state, index));
+  }
+}
+
+ReportClose OnReportClosed(GameState& state, Random& random, GameView& view) {
+  if (IsGameWon(state) || state.GameOver) return ReportClose::Close;
+  const Player& p = state.Current();
+  if (!p.IsComputer) {
+    if (!state.ComputerTurnOver) {
+      view.SetCommandsEnabled(TurnCommands(state));
+      return ReportClose::Close;
+    }
+    EndTurn(state, random, view);
+    return ReportClose::StayOpen;
+  }
+  const int next = NextLivingPlayer(state, state.CurrentPlayer);
+  if (!state.Players[static_cast<std::size_t>(next)].IsComputer) {
+    EndTurn(state, random, view);
+  } else {
+    state.CurrentPlayer = static_cast<i16>(next);
+    ComputerTurn(state, random, view);
+  }
+  return ReportClose::StayOpen;
+}
+
+CommandSet TurnCommands(const GameState& state) {
+  const Player& p = state.Current();
+  if (state.GameOver) return CommandSet::None();
+  CommandSet set = p.Eliminated ? CommandSet::Only(Command::EndTurn) : CommandSet::All();
+  if (p.FirstTurn) set = set.Without(Command::Attack);
+  return set;
+}
+
+CommandSet CommandsAfterDialog(const GameState& state, bool sellDialog) {
+  const Player& p = state.Current();
+  CommandSet set = p.Eliminated ? CommandSet::Only(Command::EndTurn) : CommandSet::All();
+  if (sellDialog && state.EliminatedCount == state.PlayerCount) set = set.Without(Command::EndTurn);
+  if (state.GameOver) set = CommandSet::None();
+  if (p.FirstTurn) set = set.Without(Command::Attack);
+  return set;
+}
+
+}  // namespace tarnovia

@@ -1,0 +1,65 @@
+#include "screens/game_session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "flow/turn_cycle.h"
+#include "screens/main_map_window.h"
+#include "screens/messages.h"
+#include "screens/sound_player.h"
+
+namespace tarnovia {
+
+GameSession::GameSession()
+    : random_(std::make_unique<SystemRandom>()),
+      ownMessages_(std::make_unique<BoxMessages>()),
+      messages_(ownMessages_.get()),
+      sound_(std::make_unique<SoundPlayer>()) {
+  endProgram = [] { QCoreApplication::exit(0); };
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::SetMessages(Messages* messages) {
+  messages_ = messages ? messages : ownMessages_.get();
+}
+
+GameView& GameSession::view() {
+  if (view_) return *view_;
+  if (mainMap_) return *mainMap_;
+  return nullView_;
+}
+
+MainMapWindow* GameSession::mainMap() const { return mainMap_.data(); }
+
+void GameSession::HandBackCommands(bool sellDialog) {
+  view().SetCommandsEnabled(CommandsAfterDialog(state, sellDialog));
+}
+
+QString GameSession::SavesFolder() const {
+  if (!savesFolder_.isEmpty()) return savesFolder_;
+  const QString own = QCoreApplication::applicationDirPath();
+  QFileInfo info(own);
+  if (!own.isEmpty() && info.isDir() && info.isWritable()) return own;
+  QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(user);
+  return user;
+}
+
+void GameSession::SetCommandWindow(Command command, WindowFactory factory) {
+  commandWindows_[static_cast<std::size_t>(command)] = std::move(factory);
+}
+
+const GameSession::WindowFactory& GameSession::CommandWindow(Command command) const {
+  return commandWindows_[static_cast<std::size_t>(command)];
+}
+
+MainMapWindow* GameSession::OpenMainMap() {
+  if (!mainMap_) mainMap_ = new MainMapWindow(*this);
+  mainMap_->Open();
+  return mainMap_;
+}
+
+}  // namespace tarnovia

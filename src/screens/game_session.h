@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "game/random.h"
+
+class QWidget;
+
+namespace tarnovia {
+
+class Messages;
+class SoundPlayer;
+class MainMapWindow;
+
+// The one game of a program run and the services its windows share.
+class GameSession {
+ public:
+  using WindowFactory = std::function<QWidget*(GameSession&, QWidget* parent)>;
+
+  GameSession();
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  GameState state;
+
+  Random& random() { return *random_; }
+  void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+
+  Messages& messages() { return *messages_; }
+  void SetMessages(Messages* messages);
+
+  // The main map while it is open; before that, a view that shows nothing.
+  GameView& view();
+  void SetView(GameView* view) { view_ = view; }
+
+  SoundPlayer& sound() { return *sound_; }
+
+  // Gives the command bar back when a dialog closes.
+  void HandBackCommands(bool sellDialog = false);
+
+  // Where saved games live: the program's folder, or the user's data folder when that is not
+  // writable.
+  QString SavesFolder() const;
+  void SetSavesFolder(const QString& folder) { savesFolder_ = folder; }
+
+  // The windows of the main map's commands, filled in by the program.
+  void SetCommandWindow(Command command, WindowFactory factory);
+  const WindowFactory& CommandWindow(Command command) const;
+
+  // The title screen's "Load Game"; filled in by the program.
+  std::function<void(QWidget* titleScreen)> openLoadDialog;
+  // Opens the main map for the game in `state` (a new game or a loaded one).
+  MainMapWindow* OpenMainMap();
+  MainMapWindow* mainMap() const;
+  // Ends the program (closing the main map or a quit question); tests replace it.
+  std::function<void()> endProgram;
+
+ private:
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Messages> ownMessages_;
+  Messages* messages_ = nullptr;
+  std::unique_ptr<SoundPlayer> sound_;
+  GameView* view_ = nullptr;
+  NullView nullView_;
+  QString savesFolder_;
+  std::array<WindowFactory, CommandCount> commandWindows_;
+  QPointer<MainMapWindow> mainMap_;
+};
+
+}  // namespace tarnovia

@@ -1,0 +1,179 @@
+#include "screens/main_map_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "flow/select_window.h"
+#include "flow/turn_cycle.h"
+#include "game/numbers.h"
+#include "screens/game_session.h"
+#include "screens/map_view.h"
+#include "screens/messages.h"
+#include "screens/report_window.h"
+#include "screens/sound_player.h"
+#include "screens/svg_picture.h"
+
+namespace tarnovia {
+namespace {
+
+struct CommandLook {
+  Command command;
+  const char* name;
+  const char* caption;
+  int x, y;
+  char key;
+};
+
+const CommandLook kCommands[CommandCount] = {
+    {Command::Buy, "lblBuy", "&Buy", 112, 436, 'b'},
+    {Command::Sell, "lblSell", "&Sell", 112, 464, 's'},
+    {Command::Transport, "lblTransport", "T&ransport", 244, 436, 'r'},
+    {Command::Attack, "lblAttack", "&Attack", 244, 464, 'a'},
+    {Command::Upgrade, "lblUpgrade", "&Upgrade", 392, 436, 'u'},
+    {Command::Status, "lblStatus", "S&tatus", 392, 464, 't'},
+    {Command::EndTurn, "lblEndTurn", "&End Turn", 532, 436, 'e'},
+    {Command::Save, "lblSave", "Sa&ve", 532, 464, 'v'},
+};
+
+}  // namespace
+
+MainMapWindow::MainMapWindow(GameSession& session)
+    : GameWindow(session, nullptr, QStringLiteral("frm3"), QStringLiteral("Tarnovia"),
+                 QSize(750, 525)) {
+  setAttribute(Qt::WA_QuitOnClose, true);
+  setWindowFlag(Qt::Window, true);
+  map_ = new MapView(session.state, this);
+  map_->move(0, 0);
+  connect(map_, &MapView::PointerMoved, this, [this] { buttons().ResetAll(); });
+
+  for (const CommandLook& c : kCommands) {
+    const Command command = c.command;
+    labels_[static_cast<std::size_t>(command)] =
+        AddButton(c.name, QString::fromLatin1(c.caption), QRect(c.x, c.y, 90, 19),
+                  [this, command] { RunCommand(command); });
+  }
+
+  imgGameOver_ = new SvgPicture(this, QStringLiteral(":/gameover.svg"));
+  imgGameOver_->setObjectName(QStringLiteral("imgGameOver"));
+  imgGameOver_->setGeometry(29, 32, 692, 381);
+  imgGameOver_->hide();
+
+  report_ = new ReportWindow(session, this);
+
+  tmrFirst_ = new QTimer(this);
+  tmrFirst_->setObjectName(QStringLiteral("tmrFirst"));
+  tmrFirst_->setSingleShot(true);
+  tmrFirst_->setInterval(20);
+  connect(tmrFirst_, &QTimer::timeout, this, &MainMapWindow::OpenSelection);
+}
+
+MainMapWindow::~MainMapWindow() {
+  if (&session().view() == this) session().SetView(nullptr);
+}
+
+void MainMapWindow::Open() {
+  GameState& s = session().state;
+  if (s.GameLoaded) {
+    SetMainTitle("Tarnovia - " + s.Current().Name + "'s turn");
+    RefreshMap();
+    SetCommandsEnabled(TurnCommands(s));
+  } else {
+    SetCommandsEnabled(CommandSet::None());
+    tmrFirst_->start();
+  }
+  imgGameOver_->hide();
+  ShowCentred();
+}
+
+void MainMapWindow::OpenSelection() {
+  tmrFirst_->stop();
+  if (selection_) return;
+  auto* select = new SelectWindow(session(), this);
+  select->setAttribute(Qt::WA_DeleteOnClose);
+  selection_ = select;
+  select->ShowCentred();
+}
+
+void MainMapWindow::RunCommand(Command command) {
+  LabelButton* label = CommandLabel(command);
+  if (!label->isEnabled()) return;
+  if (command == Command::EndTurn) {
+    GameSession& s = session();
+    EndTurn(s.state, s.random(), *this);
+    return;
+  }
+  const auto& factory = session().CommandWindow(command);
+  if (!factory) return;
+  SetCommandsEnabled(CommandSet::None());
+  QWidget* window = factory(session(), this);
+  if (!window) {
+    session().HandBackCommands();
+    return;
+  }
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  dialog_ = window;
+  if (command == Command::Buy || command == Command::Sell || command == Command::Transport ||
+      command == Command::Attack || command == Command::Status) {
+    report_->HidePicture();
+  }
+  if (auto* game = qobject_cast<GameWindow*>(window)) {
+    game->ShowCentred();
+  } else {
+    window->show();
+  }
+}
+
+void MainMapWindow::SetCommandsEnabled(CommandSet commands) {
+  for (const CommandLook& c : kCommands) {
+    labels_[static_cast<std::size_t>(c.command)]->setEnabled(commands.Has(c.command));
+  }
+}
+
+void MainMapWindow::SetMainTitle(const std::string& title) {
+  setWindowTitle(QString::fromStdString(title));
+}
+
+void MainMapWindow::ShowGameOver() {
+  imgGameOver_->show();
+  imgGameOver_->raise();
+}
+
+void MainMapWindow::RefreshMap() { map_->RefreshMap(); }
+
+void MainMapWindow::ShowReport(const tarnovia::Report& report) { report_->ShowReport(report); }
+
+void MainMapWindow::CloseReport() { report_->CloseWithoutHinge(); }
+
+void MainMapWindow::Announce(const std::string& text) {
+  session().messages().Tell(text, Messages::Icon::Exclamation);
+}
+
+void MainMapWindow::PlaySound(const std::string& clip) { session().sound().Play(clip); }
+
+bool MainMapWindow::CanClose() {
+  if (session().state.GameOver) return true;
+  return session().messages().Ask(std::string("Closing this game window will end the game.") +
+                                      LineBreak + "Are you sure you want to continue?",
+                                  Messages::Icon::Question);
+}
+
+void MainMapWindow::Closed() {
+  // Closing the map ends the program, unsaved play included.
+  if (session().endProgram) session().endProgram();
+}
+
+void MainMapWindow::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text().toLower();
+  if (text.size() == 1) {
+    for (const CommandLook& c : kCommands) {
+      if (text.at(0) == QChar::fromLatin1(c.key)) {
+        RunCommand(c.command);
+        return;
+      }
+    }
+  }
+  GameWindow::keyPressEvent(event);
+}
+
+}  // namespace tarnovia

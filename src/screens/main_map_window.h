@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPointer>
+#include <array>
+
+#include "game/game_view.h"
+#include "screens/game_window.h"
+
+class QTimer;
+
+namespace tarnovia {
+
+class MapView;
+class ReportWindow;
+class SvgPicture;
+
+// The main map: the world with its markers and the command bar. It is the rules' view of the
+// screen.
+class MainMapWindow : public GameWindow, public GameView {
+  Q_OBJECT
+ public:
+  explicit MainMapWindow(GameSession& session);
+  ~MainMapWindow() override;
+
+  // Shows the window for the game in the session: a loaded game is ready to play, a new one
+  // goes to territory selection first.
+  void Open();
+
+  // A command as its label's click runs it.
+  void RunCommand(Command command);
+  LabelButton* CommandLabel(Command command) const {
+    return labels_[static_cast<std::size_t>(command)];
+  }
+  MapView* Map() const { return map_; }
+  ReportWindow* Report() const { return report_; }
+  QTimer* FirstTimer() const { return tmrFirst_; }
+  QWidget* OpenDialog() const { return dialog_; }
+  // The territory selection of a new game, opened by the start timer.
+  void OpenSelection();
+
+  // GameView
+  void SetCommandsEnabled(CommandSet commands) override;
+  void SetMainTitle(const std::string& title) override;
+  void ShowGameOver() override;
+  void RefreshMap() override;
+  void ShowReport(const tarnovia::Report& report) override;
+  void CloseReport() override;
+  void Announce(const std::string& text) override;
+  void PlaySound(const std::string& clip) override;
+
+ protected:
+  bool CanClose() override;
+  void Closed() override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  MapView* map_;
+  SvgPicture* imgGameOver_;
+  ReportWindow* report_;
+  QTimer* tmrFirst_;
+  std::array<LabelButton*, CommandCount> labels_{};
+  QPointer<QWidget> dialog_;
+  QPointer<QWidget> selection_;
+};
+
+}  // namespace tarnovia

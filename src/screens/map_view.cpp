@@ -1,0 +1,153 @@
+#include "screens/map_view.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QToolTip>
+
+#include "screens/look.h"
+#include "screens/svg_picture.h"
+
+namespace tarnovia {
+
+MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), state_(state) {
+  setObjectName(QStringLiteral("picMap"));
+  setFixedSize(750, 525);
+  setMouseTracking(true);
+  const QFont captionFont = look::ArialFont(6.75);
+  for (int i = 0; i < TerritoryCount; ++i) {
+    auto idx = static_cast<std::size_t>(i);
+    auto* owner = new SvgPicture(this);
+    owner->setObjectName(QStringLiteral("imgCntry%1").arg(i));
+    owner->resize(10, 10);
+    auto* extra = new SvgPicture(this);
+    extra->setObjectName(QStringLiteral("imgExtra%1").arg(i));
+    extra->resize(10, 10);
+    auto* caption = new QLabel(this);
+    caption->setObjectName(QStringLiteral("lblCntry%1").arg(i));
+    caption->resize(56, 17);
+    caption->setFont(captionFont);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    for (QWidget* w : {static_cast<QWidget*>(owner), static_cast<QWidget*>(extra),
+                       static_cast<QWidget*>(caption)}) {
+      w->setAttribute(Qt::WA_TransparentForMouseEvents);
+      w->hide();
+    }
+    imgCntry_[idx] = owner;
+    imgExtra_[idx] = extra;
+    lblCntry_[idx] = caption;
+  }
+}
+
+QString MapView::BuildingPicture(bool factory, bool defense) {
+  if (factory && defense) return QStringLiteral(":/building_both.svg");
+  if (factory) return QStringLiteral(":/building_factory.svg");
+  if (defense) return QStringLiteral(":/building_defense.svg");
+  return {};
+}
+
+void MapView::RefreshMap() {
+  for (int i = 0; i < TerritoryCount; ++i) {
+    const auto idx = static_cast<std::size_t>(i);
+    const Territory& t = state_.Territories[idx];
+    SvgPicture* owner = imgCntry_[idx];
+    SvgPicture* extra = imgExtra_[idx];
+    QLabel* caption = lblCntry_[idx];
+    if (!t.Occupied || t.Owner < 0 || t.Owner >= MaxPlayers) {
+      owner->hide();
+      extra->hide();
+      caption->hide();
+      continue;
+    }
+    owner->SetSource(SvgPicture::PlayerPicture(t.Owner));
+    const QString building = BuildingPicture(t.HasFactory, t.HasDefense);
+    if (!building.isEmpty()) {
+      extra->SetSource(building);
+      owner->move(t.MapX - 10, t.MapY);
+      extra->move(t.MapX, t.MapY);
+      extra->show();
+    } else {
+      extra->hide();
+      owner->move(t.MapX - 5, t.MapY);
+    }
+    owner->show();
+    caption->move(t.MapX - 28, t.MapY + 12);
+    caption->setText(QStringLiteral("%1/%2").arg(t.Troops).arg(t.Tanks));
+    caption->show();
+  }
+}
+
+int MapView::TerritoryAt(const QPoint& pos) const {
+  int best = -1;
+  int bestDistance = 26 * 26;
+  for (int i = 0; i < TerritoryCount; ++i) {
+    const Territory& t = state_.Territories[static_cast<std::size_t>(i)];
+    // The markers sit just below the point; measure from their middle.
+    const int dx = pos.x() - t.MapX;
+    const int dy = pos.y() - (t.MapY + 8);
+    const int d = dx * dx + dy * dy;
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
+QString MapView::Describe(int territory) const {
+  const Territory& t = state_.Territories[static_cast<std::size_t>(territory)];
+  QString text = QStringLiteral("%1. %2").arg(territory + 1).arg(QString::fromStdString(t.Name));
+  if (t.Occupied && t.Owner >= 0 && t.Owner < MaxPlayers) {
+    text += QStringLiteral("\nOwner: %1")
+                .arg(QString::fromStdString(state_.Players[static_cast<std::size_t>(t.Owner)].Name));
+    text += QStringLiteral("\nTroops/tanks: %1/%2").arg(t.Troops).arg(t.Tanks);
+    if (t.HasFactory) text += QStringLiteral("\nFactory");
+    if (t.HasDefense) text += QStringLiteral("\nDefense");
+  } else {
+    text += QStringLiteral("\nUnoccupied");
+  }
+  if (t.HasOil) text += QStringLiteral("\nOil field");
+  return text;
+}
+
+void MapView::paintEvent(QPaintEvent*) {
+  // The map is drawn once at the screen's density and kept.
+  const qreal ratio = devicePixelRatioF();
+  if (background_.isNull() || background_.devicePixelRatio() != ratio) {
+    background_ = QPixmap(size() * ratio);
+    background_.setDevicePixelRatio(ratio);
+    background_.fill(QColor(16, 40, 90));
+    QSvgRenderer* map = SvgPicture::Renderer(QStringLiteral(":/map.svg"));
+    if (map->isValid()) {
+      QPainter bp(&background_);
+      bp.setRenderHint(QPainter::Antialiasing);
+      map->render(&bp, QRectF(rect()));
+    }
+  }
+  QPainter p(this);
+  p.drawPixmap(0, 0, background_);
+}
+
+bool MapView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    int t = help->pos().y() < 425 ? TerritoryAt(help->pos()) : -1;
+    if (t >= 0) {
+      QToolTip::showText(help->globalPos(), Describe(t), this);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+  emit PointerMoved();
+  QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace tarnovia

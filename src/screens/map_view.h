@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+#include "game/game_state.h"
+
+class QLabel;
+
+namespace tarnovia {
+
+class SvgPicture;
+
+// The world map with each territory's owner marker, building marker and troops/tanks caption.
+class MapView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MapView(const GameState& state, QWidget* parent = nullptr);
+
+  // Brings every territory's markers and caption up to date with the game.
+  void RefreshMap();
+
+  SvgPicture* OwnerMarker(int t) const { return imgCntry_[static_cast<std::size_t>(t)]; }
+  SvgPicture* BuildingMarker(int t) const { return imgExtra_[static_cast<std::size_t>(t)]; }
+  QLabel* Caption(int t) const { return lblCntry_[static_cast<std::size_t>(t)]; }
+
+  // The territory whose point is nearest, within reach of the pointer; -1 for none.
+  int TerritoryAt(const QPoint& pos) const;
+  // What the tooltip over a territory tells.
+  QString Describe(int territory) const;
+
+  static QString BuildingPicture(bool factory, bool defense);
+
+ signals:
+  void PointerMoved();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  const GameState& state_;
+  std::array<SvgPicture*, TerritoryCount> imgCntry_{};
+  std::array<SvgPicture*, TerritoryCount> imgExtra_{};
+  std::array<QLabel*, TerritoryCount> lblCntry_{};
+  QPixmap background_;
+};
+
+}  // namespace tarnovia

@@ -1,0 +1,3 @@
+list(APPEND TARNOVIA_RULES_SOURCES
+  src/screens/status.cpp
+)
