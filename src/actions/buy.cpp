@@ -1,0 +1,136 @@
+#include "actions/buy.h"
+
+#include <algorithm>
+
+#include "game/numbers.h"
+
+namespace tarnovia {
+namespace {
+
+constexpr const char* kNoDeal = "The data you entered will not make a transaction.";
+
+BuyResult Refuse(std::string text) {
+  return BuyResult{std::move(text), std::nullopt};
+}
+
+// An empty box counts as 0.
+std::optional<double> Entry(std::string_view text) {
+  if (Trim(text).empty()) return 0.0;
+  return ParseNumber(text);
+}
+
+// The territory box, looked at only when troops or tanks are asked for. Gives the index, or
+// the refusal in *refusal.
+int FactoryTerritory(const GameState& s, std::string_view text, const char* what,
+                     std::optional<std::string>* refusal) {
+  const std::optional<double> number = Entry(text);
+  if (!number) {
+    *refusal = kNoDeal;
+    return -1;
+  }
+  if (*number > TerritoryCount || *number < 1) {
+    *refusal = std::string("To buy ") + what + " you need a valid territory number (1-42)." +
+               LineBreak + "No transaction was made.";
+    return -1;
+  }
+  const int index = *RoundToInt(*number) - 1;
+  const auto t = static_cast<std::size_t>(index);
+  if (!s.Current().Owns[t] || !s.Territories[t].HasFactory) {
+    *refusal =
+        std::string("To buy ") + what + " the territory must have a factory and be owned by you.";
+    return -1;
+  }
+  return index;
+}
+
+}  // namespace
+
+std::string MoneyToSpend(const GameState& state) {
+  return "You have $" + Num(state.Current().Money) + " to spend.";
+}
+
+BuyResult Buy(GameState& s, std::string_view territory, std::string_view troopsText,
+              std::string_view tanksText, std::string_view oilText) {
+  std::optional<std::string> refusal;
+  int where = -1;
+  const std::optional<double> troopsTyped = Entry(troopsText);
+  if (!troopsTyped) return Refuse(kNoDeal);
+  // The territory is asked for whenever a box holds anything but 0, even -3 or 0.5.
+  if (*troopsTyped != 0) {
+    where = FactoryTerritory(s, territory, "Troops", &refusal);
+    if (refusal) return Refuse(*refusal);
+  }
+  const std::optional<double> tanksTyped = Entry(tanksText);
+  if (!tanksTyped) return Refuse(kNoDeal);
+  if (*tanksTyped != 0) {
+    where = FactoryTerritory(s, territory, "Tanks", &refusal);
+    if (refusal) return Refuse(*refusal);
+  }
+  const std::optional<double> oilTyped = Entry(oilText);
+  if (!oilTyped) return Refuse(kNoDeal);
+
+  const std::optional<int> troopsWhole = FloorToInt(*troopsTyped);
+  const std::optional<int> tanksWhole = FloorToInt(*tanksTyped);
+  const std::optional<int> oilWhole = FloorToInt(*oilTyped);
+  if (!troopsWhole || !tanksWhole || !oilWhole) return Refuse(kNoDeal);
+  const long long troops = std::max(*troopsWhole, 0);
+  const long long tanks = std::max(*tanksWhole, 0);
+  const long long barrels = *oilWhole <= 2 ? 0 : *oilWhole;
+  if (troops == 0 && tanks == 0 && barrels == 0) return Refuse(kNoDeal);
+
+  // Oil comes in whole threes: 5 barrels are 3 for $1.
+  const long long kept = barrels - barrels % 3;
+  const long long oilCost = kept / 3;
+  const long long cost = TroopPrice * troops + TankPrice * tanks + oilCost;
+  Player& me = s.Current();
+  if (!Fits16(cost)) return Refuse(kNoDeal);
+  if (cost > me.Money) {
+    const long long shortfall = cost - me.Money;
+    if (!Fits16(shortfall)) return Refuse(kNoDeal);
+    return Refuse(std::string("The cost of what you are buying exceeds your amount of money.") +
+                  LineBreak + "You need $" + Num(shortfall) +
+                  " more to complete that transaction.");
+  }
+
+  // Every count must still fit once the purchase is made.
+  const Territory* place = where >= 0 ? &s.Territories[static_cast<std::size_t>(where)] : nullptr;
+  const bool fits =
+      Fits16(me.Oil + kept) &&
+      (troops == 0 || (Fits16(me.Troops + troops) && Fits16(place->Troops + troops))) &&
+      (tanks == 0 || (Fits16(me.Tanks + tanks) && Fits16(place->Tanks + tanks)));
+  if (!fits) return Refuse(kNoDeal);
+
+  Report report{"Tarnovia - Buy", "Details on current transaction:", "", std::nullopt};
+  long long spent = 0;
+  if (troops > 0) {
+    Territory& t = s.Territories[static_cast<std::size_t>(where)];
+    const long long amount = TroopPrice * troops;
+    spent += amount;
+    me.Money = *Store16(me.Money - amount);
+    me.Troops = *Store16(me.Troops + troops);
+    t.Troops = *Store16(t.Troops + troops);
+    report.Body += "You bought " + Num(troops) + " Troops for $" + Num(amount) + " in " + t.Name +
+                   "." + LineBreak;
+  }
+  if (tanks > 0) {
+    Territory& t = s.Territories[static_cast<std::size_t>(where)];
+    const long long amount = TankPrice * tanks;
+    spent += amount;
+    me.Money = *Store16(me.Money - amount);
+    me.Tanks = *Store16(me.Tanks + tanks);
+    t.Tanks = *Store16(t.Tanks + tanks);
+    report.Body += "You bought " + Num(tanks) + " Tanks for $" + Num(amount) + " in " + t.Name +
+                   "." + LineBreak;
+  }
+  if (kept > 0) {
+    spent += oilCost;
+    me.Oil = *Store16(me.Oil + kept);
+    me.Money = *Store16(me.Money - oilCost);
+    report.Body += "You bought " + Num(kept) + " oil barrels for $" + Num(oilCost) + "." +
+                   LineBreak + LineBreak;
+  }
+  report.Body += "        Total spent: $" + Num(spent);
+  return BuyResult{std::nullopt, std::move(report)};
+}
+
+}  // namespace tarnovia
