@@ -1,0 +1,137 @@
+#include "actions/attack.h"
+
+#include <optional>
+
+#include "game/numbers.h"
+#include "game/rule_checks.h"
+#include "game/sound_cues.h"
+
+namespace tarnovia {
+namespace {
+
+const std::string InvalidAttack = std::string("You entered invalid attack data...") + LineBreak +
+                                  "Check the validity of your attack and try again.";
+
+AttackResult Refuse(std::string text) {
+  AttackResult r;
+  r.Outcome = AttackResult::Kind::Refused;
+  r.Refusal = std::move(text);
+  return r;
+}
+
+std::optional<double> CountOrZero(std::string_view text) {
+  if (text.empty()) return 0.0;
+  return ParseNumber(text);
+}
+
+std::optional<int> TerritoryIndex(std::string_view text) {
+  const std::optional<double> number = ParseNumber(text);
+  if (!number) return std::nullopt;
+  const std::optional<int> index = RoundToInt(*number - 1.0);
+  if (!index || !Fits16(*index)) return std::nullopt;
+  return index;
+}
+
+struct Orders {
+  int source = 0;
+  int target = 0;
+  Forces force;
+};
+
+// Every check of the entries, in the order the player hears about them.
+std::optional<std::string> Validate(const GameState& state, std::string_view from,
+                                    std::string_view to, std::string_view troopsText,
+                                    std::string_view tanksText, Orders& orders) {
+  if (from.empty()) return "Enter a number 1-42 for the attacking territory.";
+  if (to.empty()) return "Enter a number 1-42 for the defending territory.";
+  const std::optional<double> troopsEntry = CountOrZero(troopsText);
+  const std::optional<double> tanksEntry = CountOrZero(tanksText);
+  if (!troopsEntry || !tanksEntry) return InvalidAttack;
+  if (*troopsEntry == 0.0 && *tanksEntry == 0.0)
+    return "Enter a number for either troops or tanks.";
+
+  const std::optional<int> source = TerritoryIndex(from);
+  const std::optional<int> target = TerritoryIndex(to);
+  if (!source || !target || !IsLegalMove(state, true, *source, *target)) return InvalidAttack;
+  const std::optional<int> troops = FloorToInt(*troopsEntry);
+  const std::optional<int> tanks = FloorToInt(*tanksEntry);
+  if (!troops || !tanks) return InvalidAttack;
+
+  const Territory& src = state.Territories[static_cast<std::size_t>(*source)];
+  if (*troops > src.Troops) return "You are attacking with more troops than you have.";
+  if (*tanks > src.Tanks) return "You are attacking with more tanks than you have.";
+  if (*troops < 0) return "You cannot attack with negative troops.";
+  if (*tanks < 0) return "You cannot attack with negative tanks.";
+  orders = {*source, *target, {static_cast<i16>(*troops), static_cast<i16>(*tanks)}};
+  return std::nullopt;
+}
+
+std::string Casualties(const std::string& side, int player, const std::string& name, Forces lost) {
+  return "Casualties for " + side + " (" + PlayerLabel(player) + ", " + name + "):" + LineBreak +
+         "        Troops: " + Num(lost.Troops) + LineBreak + "        Tanks: " + Num(lost.Tanks) +
+         LineBreak + LineBreak;
+}
+
+Report BattleReport(const GameState& state, int target, const BattleResult& battle) {
+  Report report;
+  report.Title = "Tarnovia - Battle Results";
+  report.Heading = battle.Won ? "The battle was successful... you now have control of " +
+                                    state.Territories[static_cast<std::size_t>(target)].Name + "."
+                              : "The battle was unsuccessful... the enemy held off your attack.";
+  const auto& players = state.Players;
+  report.Body =
+      Casualties("attacker", state.CurrentPlayer, state.Current().Name, battle.AttackerLost) +
+      Casualties("defender", battle.Defender,
+                 players[static_cast<std::size_t>(battle.Defender)].Name, battle.DefenderLost);
+  if (battle.DefenderEliminated) report.Body += PlayerLabel(battle.Defender) + " is now dead.";
+  return report;
+}
+
+}  // namespace
+
+AttackStatus AttacksLeftStatus(const GameState& state) {
+  switch (state.Current().AttacksLeft) {
+    case 2:
+      return {"You have 2 attacks left this turn.", true};
+    case 1:
+      return {"You have 1 attack left this turn.", true};
+    default:
+      return {"You have 0 attacks left this turn.", false};
+  }
+}
+
+AttackResult Attck(GameState& state, Random& random, GameView& view, std::string_view from,
+                   std::string_view to, std::string_view troops, std::string_view tanks) {
+  AttackResult result;
+  if (!AttacksLeftStatus(state).CanAttack) {
+    result.Outcome = AttackResult::Kind::Beep;
+    return result;
+  }
+  random.Reseed();
+  Orders orders;
+  if (std::optional<std::string> refusal = Validate(state, from, to, troops, tanks, orders)) {
+    return Refuse(std::move(*refusal));
+  }
+
+  Territory& src = state.Territories[static_cast<std::size_t>(orders.source)];
+  src.Troops = static_cast<i16>(src.Troops - orders.force.Troops);
+  src.Tanks = static_cast<i16>(src.Tanks - orders.force.Tanks);
+  --state.Current().AttacksLeft;
+  result.Outcome = AttackResult::Kind::Fought;
+  result.Battle = FightBattle(state, random, state.CurrentPlayer, orders.target, orders.force);
+  result.BattleReport = BattleReport(state, orders.target, result.Battle);
+
+  if (src.Troops == 0 && src.Tanks == 0) {
+    ReleaseTerritory(state, orders.source);
+    if (CheckEliminated(state, state.CurrentPlayer)) {
+      result.BattleReport.Body +=
+          "You have killed yourself... you have no troops or tanks remaining.";
+    }
+  }
+  view.PlaySound(ClipGun);
+  view.RefreshMap();
+  view.ShowReport(result.BattleReport);
+  return result;
+}
+
+}  // namespace tarnovia
