@@ -1,0 +1,6 @@
+list(APPEND TARNOVIA_RULES_TESTS
+  flow/turn_cycle_test.cpp
+  flow/selection_test.cpp
+  flow/new_game_test.cpp
+)
+# window tests come next
