@@ -235,7 +235,7 @@ PALETTE = {
     "EU": ["#5f6a8c", "#747a9e", "#505a7c", "#6a6890", "#586c88"],
     "AF": ["#93703f", "#85633a", "#9e7b48", "#7c5c33", "#a58250"],
     "AS": ["#5c7a46", "#66854e", "#53703f", "#6e8c55", "#587444", "#4f6a3a"],
-    "AU": ["#7a587a", "#86648a", "#6e4e6e", "#916e92"],
+    "AU": ["#7a587a", "#9a7496", "#5e425e", "#8a6284"],
 }
 
 
@@ -811,13 +811,15 @@ def main():
                     best = (d, p, q)
         d, p, q = best
         # lead the lane a little into the land on both sides, toward the points
-        def into(pt, t):
-            tx, ty = TERR[t][1], TERR[t][2]
-            vx, vy = tx - pt[0], ty - pt[1]
-            ln = math.hypot(vx, vy) or 1
-            return (pt[0] + vx / ln * 4, pt[1] + vy / ln * 4)
-        p2, q2 = into(p, a), into(q, b)
         dist = math.sqrt(d)
+        over = max(4.0, (16.0 - dist) / 2.0)
+
+        def into(pt, other):
+            # carry the lane on a little past the coast, along the crossing
+            vx, vy = pt[0] - other[0], pt[1] - other[1]
+            ln = math.hypot(vx, vy) or 1
+            return (pt[0] + vx / ln * over, pt[1] + vy / ln * over)
+        p2, q2 = into(p, q), into(q, p)
         if dist > 30:
             # gentle curve for long lanes
             mx, my = (p2[0] + q2[0]) / 2, (p2[1] + q2[1]) / 2
@@ -834,7 +836,6 @@ def main():
     lane_svg.append('<path d="M%s %sQ%s %s 13 %s"/>' % (fmt(ak[0] + 3), fmt(ak[1]), fmt((ak[0] + 13) / 2), fmt(ak[1] - 6), fmt(ak[1] - 4)))
     lane_svg.append('<path d="M%s %sQ%s %s 737 %s"/>' % (fmt(ru[0] - 3), fmt(ru[1]), fmt((ru[0] + 737) / 2), fmt(ru[1] - 6), fmt(ru[1] - 4)))
     lane_svg.append('</g>\n')
-    A("".join(lane_svg))
     arrow_y_l = ak[1] - 4
     arrow_y_r = ru[1] - 4
 
@@ -858,7 +859,6 @@ def main():
         (345, 118, 362, 124, 2, "m"), (495, 135, 560, 150, 6, "m"), (430, 120, 446, 140, 2, "m"),
         (400, 40, 420, 60, 2, "t"), (100, 95, 160, 110, 5, "t"), (180, 215, 240, 240, 7, "t"),
         (355, 205, 395, 225, 5, "t"), (560, 60, 640, 90, 8, "t"), (440, 70, 500, 90, 5, "t"),
-        (590, 270, 640, 310, 3, "d"), (330, 160, 400, 180, 0, "d"),
     ]
     for x0, y0, x1, y1, cnt, kind in ranges:
         k = 0
@@ -884,6 +884,10 @@ def main():
     A('<use xlink:href="#borders" stroke="#e7d7a8" stroke-opacity="0.22" stroke-width="0.5"/>')
     A('<use xlink:href="#coastline" stroke="#0e1620" stroke-width="1.0"/>')
     A('</g>\n')
+
+    # sea lanes on top of the land so that short crossings stay visible
+    A('<g fill="none" stroke="#0b1a2a" stroke-opacity="0.45" stroke-width="2.6" stroke-linecap="round">' + ''.join(lane_svg[1:-1]) + '</g>\n')
+    A(''.join(lane_svg))
 
     # sea names
     def label(x, y, text, size=8.5, spacing=None, op=0.55):
