@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/game_window.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace tarnovia {
+
+// frmBuy: troops and tanks into a territory with a factory, and oil.
+class BuyDialog : public GameWindow {
+  Q_OBJECT
+ public:
+  BuyDialog(GameSession& session, QWidget* parent);
+
+ public slots:
+  // Makes the purchase typed in the boxes, or says why not.
+  void Buy();
+
+ private:
+  QLabel* lblA_;
+  QLineEdit* txtC1_;
+  QLineEdit* txtTroops_;
+  QLineEdit* txtTanks_;
+  QLineEdit* txtOil_;
+};
+
+}  // namespace tarnovia

@@ -1,0 +1,109 @@
+#include "actions/upgrade_dialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "screens/game_session.h"
+#include "screens/look.h"
+#include "screens/messages.h"
+
+namespace tarnovia {
+namespace {
+
+constexpr int kWidth = 360;
+
+}  // namespace
+
+UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
+    : GameWindow(session, parent, QStringLiteral("frmUpgrade"),
+                 QStringLiteral("Tarnovia - Upgrade"), QSize(kWidth, 306),
+                 WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+  const QFont caption = look::ArialFont(9.75, true);
+  lblTop_ = AddLabel("lblTop", QString(), QRect(16, 8, kWidth - 32, 40), look::Green, caption,
+                     Qt::AlignLeft | Qt::AlignTop);
+
+  auto line = [this](const char* name, int y) {
+    auto* l = new QFrame(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(12, y, kWidth - 24, 1);
+    l->setStyleSheet(QStringLiteral("background: rgb(0,0,128);"));
+  };
+  const char* trackLabels[] = {"lbl1", "lbl2", "lbl3"};
+  const char* trackButtons[] = {"lblGo1", "lblGo2", "lblGo3"};
+  const char* lines[] = {"Line2", "Line6", "Line1"};
+  int y = 54;
+  for (int i = 0; i < UpgradeTrackCount; ++i) {
+    line(lines[i], y);
+    const auto track = static_cast<UpgradeTrack>(i);
+    lblTrack_[static_cast<std::size_t>(i)] =
+        AddLabel(trackLabels[i], QString(), QRect(16, y + 8, 220, 38), Qt::white, caption);
+    lblGo_[static_cast<std::size_t>(i)] =
+        AddButton(trackButtons[i], QStringLiteral("Upgrade"), QRect(240, y + 14, 104, 26),
+                  [this, track] { Upgrade(track); });
+    y += 54;
+  }
+  line("Line3", y);
+
+  const struct {
+    const char *label, *box, *button, *caption, *price, *priceText;
+  } rows[] = {
+      {"Label7", "txtC1", "lblGo4", "Build Factory", "lblP1", "$180"},
+      {"Label1", "txtC2", "lblGo5", "Build Defense", "lblP2", "$100"},
+  };
+  QLineEdit* boxes[2] = {};
+  y += 14;
+  for (int i = 0; i < 2; ++i) {
+    AddLabel(rows[i].label, QStringLiteral("Territory #:"), QRect(16, y, 90, 22), Qt::white,
+             caption);
+    LabelButton* go =
+        AddButton(rows[i].button, QString::fromLatin1(rows[i].caption), QRect(152, y - 2, 136, 26),
+                  i == 0 ? std::function<void()>([this] { Fact(); })
+                         : std::function<void()>([this] { Def(); }));
+    boxes[i] = AddEntry(rows[i].box, QRect(104, y, 36, 22), 2, go);
+    QLabel* price = AddLabel(rows[i].price, QString::fromLatin1(rows[i].priceText),
+                             QRect(294, y, 50, 22), look::Teal, caption);
+    AddResetArea(price);
+    y += 38;
+  }
+  txtC1_ = boxes[0];
+  txtC2_ = boxes[1];
+  txtC1_->setFocus();
+  Update();
+}
+
+void UpgradeDialog::Update() {
+  txtC1_->clear();
+  txtC2_->clear();
+  const UpgradeTexts texts = tarnovia::Update(session().state, lastResult_);
+  lblTop_->setText(look::ToQt(texts.Top));
+  for (std::size_t i = 0; i < lblTrack_.size(); ++i) {
+    lblTrack_[i]->setText(look::ToQt(texts.Tracks[i]));
+    lblGo_[i]->setEnabled(texts.CanUpgrade[i]);
+  }
+}
+
+void UpgradeDialog::Show(const UpgradeResult& result, bool mapChanged) {
+  if (result.Refusal) {
+    session().messages().Tell(*result.Refusal);
+    return;
+  }
+  if (!result.Made()) return;
+  lastResult_ = result.ResultLine;
+  Update();
+  if (mapChanged) session().view().RefreshMap();
+}
+
+void UpgradeDialog::Upgrade(UpgradeTrack track) {
+  Show(BuyUpgrade(session().state, track), false);
+}
+
+void UpgradeDialog::Fact() {
+  Show(tarnovia::Fact(session().state, look::FromQt(txtC1_->text())), true);
+}
+
+void UpgradeDialog::Def() {
+  Show(tarnovia::Def(session().state, look::FromQt(txtC2_->text())), true);
+}
+
+}  // namespace tarnovia
