@@ -55,6 +55,7 @@ LabelButton* GameWindow::AddButton(const char* objectName, const QString& captio
   auto* b = new LabelButton(caption, this);
   b->setObjectName(QString::fromLatin1(objectName));
   b->setGeometry(geometry);
+  b->FitCaption();
   buttons_.Add(b);
   connect(b, &LabelButton::clicked, this, [action = std::move(action)] { action(); });
   return b;

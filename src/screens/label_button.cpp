@@ -26,6 +26,14 @@ QString LabelButton::PlainCaption() const {
   return s;
 }
 
+void LabelButton::FitCaption() {
+  const int need = fontMetrics().horizontalAdvance(PlainCaption()) + 6;
+  if (need <= width()) return;
+  const int grow = need - width();
+  const int left = alignment_ & Qt::AlignRight ? grow : alignment_ & Qt::AlignLeft ? 0 : grow / 2;
+  setGeometry(x() - left, y(), need, height());
+}
+
 void LabelButton::SetLook(Look look) {
   if (look_ == look) return;
   look_ = look;
@@ -60,6 +68,9 @@ void LabelButton::mouseMoveEvent(QMouseEvent* event) {
     } else {
       SetLook(Look::Hovered);
     }
+    // Not the window's background: the move must not reach it.
+    event->accept();
+    return;
   }
   QAbstractButton::mouseMoveEvent(event);
 }

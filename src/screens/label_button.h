@@ -23,6 +23,8 @@ class LabelButton : public QAbstractButton {
   Look CurrentLook() const { return look_; }
   QColor TextColour() const;
   void SetAlignment(Qt::Alignment a) { alignment_ = a; update(); }
+  // Widens the label around its centre when the caption would not fit in the font at hand.
+  void FitCaption();
   // The caption with the ampersand removed.
   QString PlainCaption() const;
 

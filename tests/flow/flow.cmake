@@ -3,4 +3,4 @@ list(APPEND TARNOVIA_RULES_TESTS
   flow/selection_test.cpp
   flow/new_game_test.cpp
 )
-# window tests come next
+tarnovia_ui_test(flow_windows_test flow/flow_windows_test.cpp)
