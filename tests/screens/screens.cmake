@@ -1,0 +1,1 @@
+tarnovia_ui_test(main_map_test screens/main_map_test.cpp)
