@@ -5,4 +5,5 @@ list(APPEND TARNOVIA_RULES_TESTS
   computer/nuclear_strike_test.cpp
   computer/attacks_test.cpp
   computer/computer_turn_test.cpp
+  computer/long_game_test.cpp
 )

@@ -136,5 +136,34 @@ TEST(ComputerTurn, ConquestOfTheLastRivalWinsAtOnce) {
   EXPECT_EQ(s.EliminatedCount, 2);
 }
 
+TEST(ComputerTurn, ArmiesAtTheSixteenBitLimitNeverWrap) {
+  GameState s = ComputerGame(2);
+  s.Players[0].HasNuke = true;
+  Give(s, 34, 0, 32767, 32767, true);  // Japan
+  s.Players[0].Troops = -32768;        // a computer's totals only ever shrink
+  s.Players[0].Tanks = -32768;
+  Give(s, 33, 1, 30000);  // Manchuria
+  Give(s, 0, 1, 1);
+  // Tank bonus; then ten exchanges lost, the rest won.
+  std::vector<int> draws = Then(QuietStart, {0, 0, 0});
+  draws.insert(draws.end(), 10, Top);
+  draws.insert(draws.end(), 15000, Hit);
+  ScriptedRandom random = Script(draws);
+  RecordingView view;
+  ComputerTurn(s, random, view);
+  const std::vector<std::string> expected{
+      "Player 2, CompPlayer2's, Manchurian Territory was nuked and lost 15000 troops and 0 tanks.",
+      "",
+      "Attack on Manchurian Territory, CompPlayer2, was successful.",
+      "CompPlayer1 lost 10/0 troops/tanks, and defender lost 15000/0 troops/tanks.",
+  };
+  EXPECT_EQ(Lines(view.LastReport().Body), expected);
+  EXPECT_EQ(s.Territories[33].Troops, 32757);
+  EXPECT_EQ(s.Territories[33].Tanks, 32767);
+  EXPECT_EQ(s.Players[0].Troops, -32768);
+  EXPECT_EQ(s.Players[1].Troops, 1);
+  EXPECT_EQ(random.Left(), 0u);
+}
+
 }  // namespace
 }  // namespace tarnovia

@@ -1,0 +1,1 @@
+tarnovia_bench(computer_bench computer_bench.cpp)
