@@ -1,0 +1,1 @@
+tarnovia_bench(saves_bench saves_bench.cpp)

@@ -1,0 +1,143 @@
+#include "saves/load_dialog.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include "saves/save_texts.h"
+#include "saves/saved_game.h"
+#include "screens/game_session.h"
+#include "screens/look.h"
+#include "screens/messages.h"
+
+namespace tarnovia {
+
+LoadDialog::LoadDialog(GameSession& session, QWidget* titleScreen)
+    : GameWindow(session, nullptr, QStringLiteral("frmLoad"),
+                 QStringLiteral("Tarnovia - Load Game"), QSize(372, 262),
+                 WindowOptions{.hover = ButtonGroup::Rule::Exclusive}),
+      title_(titleScreen) {
+  AddLabel("lbl2", QStringLiteral("Select a saved game from the list below:"),
+           QRect(16, 12, 340, 22), look::Teal, look::ArialFont(9.75, true));
+
+  flb1_ = new QListWidget(this);
+  flb1_->setObjectName(QStringLiteral("flb1"));
+  flb1_->setGeometry(16, 40, 340, 166);
+  flb1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  flb1_->setFont(look::ArialFont(9.75));
+  flb1_->setStyleSheet(QStringLiteral(
+      "QListWidget { color: white; background: rgb(64,64,64); border: 1px solid rgb(96,96,96);"
+      " outline: none; }"
+      "QListWidget::item { padding: 1px 4px; border: none; }"
+      "QListWidget::item:selected { padding: 1px 4px; border: none; color: white;"
+      " background: rgb(0,0,160); }"));
+  flb1_->viewport()->installEventFilter(this);
+
+  const char* const captions[] = {"Load Game", "Delete Game", "Cancel"};
+  for (int i = 0; i < 3; ++i) {
+    const QByteArray name = QByteArrayLiteral("lblGo") + QByteArray::number(i);
+    AddButton(name.constData(), QString::fromLatin1(captions[i]), QRect(16 + 116 * i, 220, 108, 26),
+              [this, i] { CallLoad(i); });
+  }
+  FillList();
+}
+
+void LoadDialog::FillList() {
+  flb1_->clear();
+  QDir folder(session().SavesFolder());
+  const QStringList names =
+      folder.entryList({QStringLiteral("*.tns")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+  for (const QString& name : names) {
+    // Only names that are one file of the folder can be loaded or deleted.
+    if (IsPlainFileName(look::FromQt(name))) flb1_->addItem(name);
+  }
+}
+
+QString LoadDialog::SelectedName() const {
+  const QList<QListWidgetItem*> selected = flb1_->selectedItems();
+  return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+void LoadDialog::CallLoad(int action) {
+  switch (action) {
+    case LoadAction:
+      Load();
+      break;
+    case DeleteAction:
+      Delete();
+      break;
+    case CancelAction:
+      close();
+      break;
+    default:
+      break;
+  }
+}
+
+void LoadDialog::Load() {
+  const QString name = SelectedName();
+  if (name.isEmpty()) return;
+  const QString path = QDir(session().SavesFolder()).filePath(name);
+  QFile file(path);
+  if (!QFileInfo(path).isFile()) return;  // gone since the list was filled
+  const std::string fileName = look::FromQt(name);
+  if (!file.open(QIODevice::ReadOnly)) {
+    session().messages().Tell(UnreadableGameMessage(fileName, look::FromQt(file.errorString())),
+                              Messages::Icon::Exclamation);
+    return;
+  }
+  const QByteArray bytes = file.read(static_cast<qint64>(MaxSavedGameBytes) + 1);
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (auto refusal = LoadSavedGame(session().state, fileName, text)) {
+    session().messages().Tell(*refusal, Messages::Icon::Exclamation);
+    return;
+  }
+  loaded_ = true;
+  session().OpenMainMap();
+  if (title_) title_->close();
+  CloseQuietly();
+}
+
+void LoadDialog::Delete() {
+  const QString name = SelectedName();
+  if (name.isEmpty()) return;
+  if (!session().messages().Ask(DeleteQuestion(look::FromQt(name)), Messages::Icon::None)) return;
+  QFile file(QDir(session().SavesFolder()).filePath(name));
+  if (file.exists() && !file.remove()) {
+    session().messages().Tell(
+        DeleteFailedMessage(look::FromQt(name), look::FromQt(file.errorString())),
+        Messages::Icon::Exclamation);
+  }
+  FillList();
+}
+
+void LoadDialog::Closed() {
+  // Closed any other way than by a load, it goes back to the title screen.
+  if (loaded_ || !title_) return;
+  title_->show();
+  title_->raise();
+  title_->activateWindow();
+}
+
+bool LoadDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == flb1_->viewport()) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      doubleClicked_ = true;
+    } else if (event->type() == QEvent::MouseButtonRelease && doubleClicked_) {
+      doubleClicked_ = false;
+      CallLoad(LoadAction);
+      return true;
+    }
+  }
+  return GameWindow::eventFilter(watched, event);
+}
+
+void OpenLoadDialog(GameSession& session, QWidget* titleScreen) {
+  auto* dialog = new LoadDialog(session, titleScreen);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->ShowCentred();
+}
+
+}  // namespace tarnovia

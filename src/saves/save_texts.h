@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnovia {
+
+// The ending of every saved game's file name.
+inline constexpr std::string_view SavedGameEnding = ".tns";
+
+struct SaveFileName {
+  std::optional<std::string> Refusal;  // why the typed name cannot be used
+  std::string FileName;                // the file, inside the saved-games folder, otherwise
+};
+
+// The file a typed game name saves to: trimmed, lower case, ".tns". Names that would reach
+// outside the saved-games folder, make a hidden file or hold characters a file name cannot
+// hold are refused.
+SaveFileName MakeSaveFileName(std::string_view typed);
+
+// Whether a file name (as listed in the saved-games folder) names exactly one file in it.
+bool IsPlainFileName(std::string_view name);
+
+// Save dialog.
+std::string EmptyNameMessage();
+std::string OverwriteQuestion();
+std::string NotSavedMessage();
+std::string SavedMessage(std::string_view fileName);
+std::string SaveFailedMessage(std::string_view fileName, std::string_view reason);
+
+// Load dialog.
+inline constexpr std::string_view ConfirmDeleteTitle = "Confirm Delete";
+std::string DeleteQuestion(std::string_view fileName);
+std::string DeleteFailedMessage(std::string_view fileName, std::string_view reason);
+std::string UnreadableGameMessage(std::string_view fileName, std::string_view reason);
+std::string DamagedGameMessage(std::string_view fileName, std::string_view problem);
+
+}  // namespace tarnovia

@@ -1,0 +1,10 @@
+list(APPEND TARNOVIA_RULES_SOURCES
+  src/saves/saved_game.cpp
+  src/saves/save_texts.cpp
+)
+list(APPEND TARNOVIA_UI_SOURCES
+  src/saves/save_dialog.cpp
+  src/saves/save_dialog.h
+  src/saves/load_dialog.cpp
+  src/saves/load_dialog.h
+)
