@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "screens/game_session.h"
@@ -136,6 +137,16 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
   buttons_.ResetAll();
   QWidget::mouseMoveEvent(event);
+}
+
+void GameWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // A thin edge keeps a dialog apart from the map behind it.
+  if (parentWidget()) {
+    QPainter p(this);
+    p.setPen(QColor(0, 0, 110));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 void GameWindow::CloseQuietly() {

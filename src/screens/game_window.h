@@ -59,6 +59,7 @@ class GameWindow : public QWidget {
   // Closes without asking (the action's own end).
   void CloseQuietly();
 
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

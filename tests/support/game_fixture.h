@@ -13,7 +13,11 @@ inline GameState NewGame(int players) {
   GameState s;
   InitWorld(s);
   s.PlayerCount = static_cast<i16>(players);
-  for (int i = 0; i < players; ++i) s.Players[static_cast<std::size_t>(i)].Name = "P" + std::to_string(i + 1);
+  for (int i = 0; i < players; ++i) {
+    std::string name = "P";
+    name += std::to_string(i + 1);
+    s.Players[static_cast<std::size_t>(i)].Name = name;
+  }
   return s;
 }
 
