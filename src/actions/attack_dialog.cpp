@@ -21,25 +21,14 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   AddLabel("lbl1", QStringLiteral("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
   lblAttack_ = AddButton("lblAttack", QStringLiteral("Attack"), QRect(90, 174, 100, 26),
                          [this] { Attck(); });
-  const struct {
-    const char* label;
-    const char* text;
-    const char* box;
-    int maxLength;
-  } rows[] = {
-      {"lbl3", "Attacking territory #:", "txtC1", 2},
-      {"Label1", "Defending territory #:", "txtC2", 2},
-      {"lbl4", "Number of Troops:", "txtTroops", 3},
-      {"lbl5", "Number of Tanks:", "txtTanks", 3},
-  };
-  QLineEdit* boxes[4] = {};
-  int y = 44;
-  for (int i = 0; i < 4; ++i) {
-    AddLabel(rows[i].label, QString::fromLatin1(rows[i].text), QRect(16, y, 166, 22), Qt::white,
-             caption);
-    boxes[i] = AddEntry(rows[i].box, QRect(186, y, 44, 22), rows[i].maxLength, lblAttack_);
-    y += 31;
-  }
+  const std::vector<QLineEdit*> boxes = AddEntryRows(
+      {
+          {"lbl3", "Attacking territory #:", "txtC1", 2},
+          {"Label1", "Defending territory #:", "txtC2", 2},
+          {"lbl4", "Number of Troops:", "txtTroops", 3},
+          {"lbl5", "Number of Tanks:", "txtTanks", 3},
+      },
+      44, 166, 186, lblAttack_);
   txtC1_ = boxes[0];
   txtC2_ = boxes[1];
   txtTroops_ = boxes[2];

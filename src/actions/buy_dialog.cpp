@@ -18,25 +18,14 @@ BuyDialog::BuyDialog(GameSession& session, QWidget* parent)
                    look::Teal, caption);
   LabelButton* go =
       AddButton("lblGo", QStringLiteral("Buy"), QRect(90, 176, 100, 26), [this] { Buy(); });
-  const struct {
-    const char* label;
-    const char* text;
-    const char* box;
-    int maxLength;
-  } rows[] = {
-      {"lbl3", "Territory # with Factory:", "txtC1", 2},
-      {"lbl4", "Number of Troops($10):", "txtTroops", 3},
-      {"lbl5", "Number of Tanks($40):", "txtTanks", 3},
-      {"lbl6", "Barrels of Oil($1/3):", "txtOil", 3},
-  };
-  QLineEdit* boxes[4] = {};
-  int y = 46;
-  for (int i = 0; i < 4; ++i) {
-    AddLabel(rows[i].label, QString::fromLatin1(rows[i].text), QRect(16, y, 176, 22), Qt::white,
-             caption);
-    boxes[i] = AddEntry(rows[i].box, QRect(200, y, 44, 22), rows[i].maxLength, go);
-    y += 31;
-  }
+  const std::vector<QLineEdit*> boxes = AddEntryRows(
+      {
+          {"lbl3", "Territory # with Factory:", "txtC1", 2},
+          {"lbl4", "Number of Troops($10):", "txtTroops", 3},
+          {"lbl5", "Number of Tanks($40):", "txtTanks", 3},
+          {"lbl6", "Barrels of Oil($1/3):", "txtOil", 3},
+      },
+      46, 176, 200, go);
   txtC1_ = boxes[0];
   txtTroops_ = boxes[1];
   txtTanks_ = boxes[2];

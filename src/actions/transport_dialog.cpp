@@ -17,25 +17,14 @@ TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
   AddLabel("lbl1", QStringLiteral("Move Tanks/Troops:"), QRect(16, 10, 248, 26), look::Green,
            look::ArialFont(12, true));
   lblGo_ = AddButton("lblGo", QStringLiteral("Move"), QRect(90, 174, 100, 26), [this] { Tran(); });
-  const struct {
-    const char* label;
-    const char* text;
-    const char* box;
-    int maxLength;
-  } rows[] = {
-      {"lbl3", "Original territory #:", "txtC1", 2},
-      {"Label1", "Resulting territory #:", "txtC2", 2},
-      {"lbl4", "Number of Troops:", "txtTroops", 3},
-      {"lbl5", "Number of Tanks:", "txtTanks", 3},
-  };
-  QLineEdit* boxes[4] = {};
-  int y = 44;
-  for (int i = 0; i < 4; ++i) {
-    AddLabel(rows[i].label, QString::fromLatin1(rows[i].text), QRect(16, y, 166, 22), Qt::white,
-             caption);
-    boxes[i] = AddEntry(rows[i].box, QRect(186, y, 44, 22), rows[i].maxLength, lblGo_);
-    y += 31;
-  }
+  const std::vector<QLineEdit*> boxes = AddEntryRows(
+      {
+          {"lbl3", "Original territory #:", "txtC1", 2},
+          {"Label1", "Resulting territory #:", "txtC2", 2},
+          {"lbl4", "Number of Troops:", "txtTroops", 3},
+          {"lbl5", "Number of Tanks:", "txtTanks", 3},
+      },
+      44, 166, 186, lblGo_);
   txtC1_ = boxes[0];
   txtC2_ = boxes[1];
   txtTroops_ = boxes[2];

@@ -97,6 +97,21 @@ QLineEdit* GameWindow::AddEntry(const char* objectName, const QRect& geometry, i
   return e;
 }
 
+std::vector<QLineEdit*> GameWindow::AddEntryRows(std::initializer_list<EntryRow> rows, int top,
+                                                 int captionWidth, int boxX,
+                                                 LabelButton* enterRuns) {
+  const QFont caption = look::ArialFont(9.75, true);
+  std::vector<QLineEdit*> boxes;
+  int y = top;
+  for (const EntryRow& row : rows) {
+    AddLabel(row.label, QString::fromLatin1(row.caption), QRect(16, y, captionWidth, 22), Qt::white,
+             caption);
+    boxes.push_back(AddEntry(row.box, QRect(boxX, y, 44, 22), row.maxLength, enterRuns));
+    y += 31;
+  }
+  return boxes;
+}
+
 void GameWindow::AddResetArea(QWidget* widget) {
   widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   widget->setMouseTracking(true);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "screens/label_button.h"
 
@@ -14,8 +16,8 @@ class GameSession;
 
 // What a window does with keys and closing.
 struct WindowOptions {
-  bool escapeCloses = false;  // action dialogs
-  bool enterCloses = false;   // status and report windows
+  bool escapeCloses = false;       // action dialogs
+  bool enterCloses = false;        // status and report windows
   bool handsBackCommands = false;  // closing gives the command bar back
   bool sellRule = false;           // ...by the sell dialog's all-out rule
   bool frameless = false;          // the title screen
@@ -27,8 +29,8 @@ struct WindowOptions {
 class GameWindow : public QWidget {
   Q_OBJECT
  public:
-  GameWindow(GameSession& session, QWidget* parent, const QString& objectName,
-             const QString& title, QSize clientSize, WindowOptions options = {});
+  GameWindow(GameSession& session, QWidget* parent, const QString& objectName, const QString& title,
+             QSize clientSize, WindowOptions options = {});
 
   // Shows the window centred on the screen.
   void ShowCentred();
@@ -47,6 +49,17 @@ class GameWindow : public QWidget {
   // Enter in the box runs the button's action; only beeps while the button is disabled.
   QLineEdit* AddEntry(const char* objectName, const QRect& geometry, int maxLength,
                       LabelButton* enterRuns);
+  // One row of a dialog: a white caption and its entry box.
+  struct EntryRow {
+    const char* label;
+    const char* caption;
+    const char* box;
+    int maxLength;
+  };
+  // Rows under each other from `top`, captions from x 16, boxes at `boxX`; Enter in any box
+  // runs the button.
+  std::vector<QLineEdit*> AddEntryRows(std::initializer_list<EntryRow> rows, int top,
+                                       int captionWidth, int boxX, LabelButton* enterRuns);
   // Another control whose text colour follows the mouse like a label button (option buttons).
   void AddHoverControl(QWidget* control);
   // Moving the pointer over this control also gives the buttons their normal colour back.
