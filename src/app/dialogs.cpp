@@ -3,6 +3,8 @@
 #include "actions/sell_dialog.h"
 #include "actions/transport_dialog.h"
 #include "actions/upgrade_dialog.h"
+#include "saves/load_dialog.h"
+#include "saves/save_dialog.h"
 #include "screens/game_session.h"
 #include "screens/status_window.h"
 
@@ -26,4 +28,8 @@ void RegisterDialogs(tarnovia::GameSession& session) {
   session.SetCommandWindow(Command::Attack, Make<tarnovia::AttackDialog>());
   session.SetCommandWindow(Command::Upgrade, Make<tarnovia::UpgradeDialog>());
   session.SetCommandWindow(Command::Status, Make<tarnovia::StatusWindow>());
+  session.SetCommandWindow(Command::Save, Make<tarnovia::SaveDialog>());
+  session.openLoadDialog = [&session](QWidget* titleScreen) {
+    tarnovia::OpenLoadDialog(session, titleScreen);
+  };
 }
