@@ -80,8 +80,8 @@ void LoadDialog::Load() {
   const QString name = SelectedName();
   if (name.isEmpty()) return;
   const QString path = QDir(session().SavesFolder()).filePath(name);
-  QFile file(path);
   if (!QFileInfo(path).isFile()) return;  // gone since the list was filled
+  QFile file(path);
   const std::string fileName = look::FromQt(name);
   if (!file.open(QIODevice::ReadOnly)) {
     session().messages().Tell(UnreadableGameMessage(fileName, look::FromQt(file.errorString())),

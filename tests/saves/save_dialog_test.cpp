@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include "saves/saved_game.h"
+#include "screens/main_map_window.h"
 #include "support/game_fixture.h"
 #include "support/recording_view.h"
 #include "support/test_session.h"
@@ -213,6 +214,35 @@ class SaveDialogTest : public QObject {
                 .startsWith(QStringLiteral("Game 'keep.tns' could not be saved.")));
     QCOMPARE(f.Read("keep.tns"), old);
     QVERIFY(f.dialog->isVisible());
+  }
+
+  void savingFromTheMainMapGivesTheCommandBarBack() {
+    testing::TestSession test;
+    SetUpGame(test.state());
+    test.state().GameLoaded = true;
+    test.session.SetCommandWindow(Command::Save, [](GameSession& s, QWidget* parent) -> QWidget* {
+      return new SaveDialog(s, parent);
+    });
+    MainMapWindow* map = test.session.OpenMainMap();
+    QTest::keyClick(map, Qt::Key_V);
+    QPointer<QWidget> dialog = map->OpenDialog();
+    QVERIFY(dialog && dialog->objectName() == QStringLiteral("frmSave"));
+    QVERIFY(!map->CommandLabel(Command::Save)->isEnabled());
+    auto* box = dialog->findChild<QLineEdit*>("txtSave");
+    QTest::keyClicks(box, "Midturn");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(map->CommandLabel(Command::Save)->isEnabled());
+    QVERIFY(map->CommandLabel(Command::Attack)->isEnabled());
+
+    QFile file(QDir(test.saves.path()).filePath("midturn.tns"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const SavedGameRead read = ReadSavedGame(file.readAll().toStdString());
+    QVERIFY(read.Game);
+    GameState saved = *read.Game;
+    saved.GameLoaded = true;
+    QVERIFY(saved == test.state());
+    delete map;
   }
 
   void escapeClosesWithoutSaving() {
