@@ -103,7 +103,10 @@ void LoadDialog::Load() {
 void LoadDialog::Delete() {
   const QString name = SelectedName();
   if (name.isEmpty()) return;
-  if (!session().messages().Ask(DeleteQuestion(look::FromQt(name)), Messages::Icon::None)) return;
+  if (!session().messages().Ask(DeleteQuestion(look::FromQt(name)), Messages::Icon::None,
+                                std::string(ConfirmDeleteTitle))) {
+    return;
+  }
   QFile file(QDir(session().SavesFolder()).filePath(name));
   if (file.exists() && !file.remove()) {
     session().messages().Tell(

@@ -22,8 +22,9 @@ QMessageBox::Icon ToBoxIcon(Messages::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-int Run(const std::string& text, Messages::Icon icon, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(ToBoxIcon(icon), QStringLiteral("Tarnovia"), look::ToQt(text), buttons,
+int Run(const std::string& text, Messages::Icon icon, QMessageBox::StandardButtons buttons,
+        const std::string& title = "Tarnovia") {
+  QMessageBox box(ToBoxIcon(icon), QString::fromStdString(title), look::ToQt(text), buttons,
                   QApplication::activeWindow());
   if (buttons & QMessageBox::No) box.setDefaultButton(QMessageBox::No);
   return box.exec();
@@ -33,8 +34,8 @@ int Run(const std::string& text, Messages::Icon icon, QMessageBox::StandardButto
 
 void BoxMessages::Tell(const std::string& text, Icon icon) { Run(text, icon, QMessageBox::Ok); }
 
-bool BoxMessages::Ask(const std::string& text, Icon icon) {
-  return Run(text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool BoxMessages::Ask(const std::string& text, Icon icon, const std::string& title) {
+  return Run(text, icon, QMessageBox::Yes | QMessageBox::No, title) == QMessageBox::Yes;
 }
 
 void BoxMessages::Beep() { QApplication::beep(); }

@@ -14,7 +14,8 @@ class Messages {
   // A message with an OK button.
   virtual void Tell(const std::string& text, Icon icon = Icon::Exclamation) = 0;
   // A question with Yes and No; true for Yes.
-  virtual bool Ask(const std::string& text, Icon icon = Icon::None) = 0;
+  virtual bool Ask(const std::string& text, Icon icon = Icon::None,
+                   const std::string& title = "Tarnovia") = 0;
   // The system beep.
   virtual void Beep() = 0;
 };
@@ -23,7 +24,7 @@ class Messages {
 class BoxMessages final : public Messages {
  public:
   void Tell(const std::string& text, Icon icon) override;
-  bool Ask(const std::string& text, Icon icon) override;
+  bool Ask(const std::string& text, Icon icon, const std::string& title) override;
   void Beep() override;
 };
 

@@ -192,6 +192,7 @@ class LoadDialogTest : public QObject {
     f.Click(LoadDialog::DeleteAction);
     QCOMPARE(f.test.messages.LastAsked(),
              std::string("Are you sure you want to delete the game alpha.tns?"));
+    QCOMPARE(f.test.messages.asked.back().title, std::string("Confirm Delete"));
     QVERIFY(f.Exists("alpha.tns"));
     QCOMPARE(f.Listed(), (QStringList{"alpha.tns", "beta.tns"}));
 

@@ -14,11 +14,12 @@ class RecordingMessages : public Messages {
   struct Told {
     std::string text;
     Icon icon;
+    std::string title = "Tarnovia";
   };
 
-  void Tell(const std::string& text, Icon icon) override { told.push_back({text, icon}); }
-  bool Ask(const std::string& text, Icon icon) override {
-    asked.push_back({text, icon});
+  void Tell(const std::string& text, Icon icon) override { told.push_back({text, icon, "Tarnovia"}); }
+  bool Ask(const std::string& text, Icon icon, const std::string& title) override {
+    asked.push_back({text, icon, title});
     if (answers.empty()) return defaultAnswer;
     bool answer = answers.front();
     answers.pop_front();
