@@ -8,6 +8,7 @@
 #include "flow/title_screen.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
+#include "screens/main_map_window.h"
 #include "screens/sound_player.h"
 
 void RegisterDialogs(tarnovia::GameSession& session);
@@ -41,5 +42,8 @@ int main(int argc, char* argv[]) {
   title->ShowCentred();
   // The sound device can wait until the title screen is up.
   QTimer::singleShot(50, &session.sound(), [&session] { session.sound().Prepare(); });
-  return app.exec();
+  const int code = app.exec();
+  // The map refers to the session: it goes first.
+  delete session.mainMap();
+  return code;
 }
