@@ -1,7 +1,9 @@
 #include "screens/svg_picture.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace tarnovia {
@@ -12,11 +14,10 @@ SvgPicture::SvgPicture(QWidget* parent, const QString& resource) : QWidget(paren
 }
 
 QSvgRenderer* SvgPicture::Renderer(const QString& resource) {
-  static QHash<QString, QSvgRenderer*> cache;
-  auto it = cache.find(resource);
-  if (it != cache.end()) return it.value();
-  auto* renderer = new QSvgRenderer(resource);
-  cache.insert(resource, renderer);
+  // The application owns the renderers, so they go when it ends instead of leaking at exit.
+  static QHash<QString, QPointer<QSvgRenderer>> cache;
+  QPointer<QSvgRenderer>& renderer = cache[resource];
+  if (!renderer) renderer = new QSvgRenderer(resource, QCoreApplication::instance());
   return renderer;
 }
 
