@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -18,7 +19,8 @@ class Random {
 };
 
 // Draws for play: a good generator that fresh entropy is mixed into at each reseed, so a
-// redraw loop never sees the same numbers again.
+// redraw loop never sees the same numbers again. The generator is a small one (xoshiro256**) so
+// that a reseed costs nanoseconds, not the microseconds of restarting a Mersenne Twister.
 class SystemRandom final : public Random {
  public:
   SystemRandom();
@@ -26,7 +28,7 @@ class SystemRandom final : public Random {
   void Reseed() override;
 
  private:
-  std::mt19937_64 engine_;
+  std::array<std::uint64_t, 4> state_{};
   std::uint64_t counter_ = 0;
 };
 
