@@ -1,0 +1,3 @@
+list(APPEND TARNOVIA_RULES_TESTS
+  hardening/long_games_test.cpp
+)
