@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Fuzzes the saved-game reader for a bounded time with clang's libFuzzer, starting from the real
+# saved games in tests/saves/corpus. Inputs that once crashed it (tests/saves/corpus-crashes) are
+# replayed first. A new crash fails the run and its input is kept in tests/saves/corpus-crashes.
+# Usage: scripts/fuzz.sh [seconds] [build-folder]   (defaults: 60, build-fuzz)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+build=${2:-$root/build-fuzz}
+crashes=$root/tests/saves/corpus-crashes
+
+# clang and its libFuzzer runtime, installed when missing and possible.
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  { $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+      "${missing[@]}"; } || echo "fuzz: could not install ${missing[*]}"
+fi
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' \
+  >"$probe/probe.cpp"
+if ! command -v clang++ >/dev/null 2>&1 ||
+   ! clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1; then
+  echo "fuzz: skipped, clang++ with libFuzzer is not available"
+  exit 0
+fi
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARNOVIA_FUZZ=ON -DTARNOVIA_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target saves_reader_fuzz
+fuzzer=$build/tests/saves_reader_fuzz
+
+# Inputs that crashed before must not crash any more.
+if compgen -G "$crashes/*" >/dev/null; then
+  echo "fuzz: replaying $(ls "$crashes" | wc -l) earlier crash inputs"
+  "$fuzzer" -runs=1 "$crashes"/* ||
+    { echo "fuzz: FAILED, an earlier crash input still crashes the reader" >&2; exit 1; }
+fi
+
+# The fuzzer grows a copy of the corpus; the repository keeps only the real saved games.
+work=$(mktemp -d)
+artifacts=$(mktemp -d)
+trap 'rm -rf "$probe" "$work" "$artifacts"' EXIT
+cp "$root"/tests/saves/corpus/* "$work"/
+status=0
+"$fuzzer" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+  -artifact_prefix="$artifacts/" "$work" || status=$?
+if compgen -G "$artifacts/*" >/dev/null; then
+  mkdir -p "$crashes"
+  cp "$artifacts"/* "$crashes"/
+  echo "fuzz: FAILED, crash inputs kept in tests/saves/corpus-crashes:" >&2
+  ls "$artifacts" >&2
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  echo "fuzz: FAILED, the fuzzer ended with code $status" >&2
+  exit 1
+fi
+echo "fuzz: no crash in ${seconds} s, corpus grew from $(ls "$root"/tests/saves/corpus | wc -l) to $(ls "$work" | wc -l) inputs"
