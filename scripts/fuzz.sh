@@ -39,7 +39,7 @@ fuzzer=$build/tests/saves_reader_fuzz
 
 # Inputs that crashed before must not crash any more.
 if compgen -G "$crashes/*" >/dev/null; then
-  echo "fuzz: replaying $(ls "$crashes" | wc -l) earlier crash inputs"
+  echo "fuzz: replaying $(find "$crashes" -type f | wc -l) earlier crash inputs"
   "$fuzzer" -runs=1 "$crashes"/* ||
     { echo "fuzz: FAILED, an earlier crash input still crashes the reader" >&2; exit 1; }
 fi
@@ -63,4 +63,4 @@ if [ "$status" -ne 0 ]; then
   echo "fuzz: FAILED, the fuzzer ended with code $status" >&2
   exit 1
 fi
-echo "fuzz: no crash in ${seconds} s, corpus grew from $(ls "$root"/tests/saves/corpus | wc -l) to $(ls "$work" | wc -l) inputs"
+echo "fuzz: no crash in ${seconds} s, corpus grew from $(find "$root/tests/saves/corpus" -type f | wc -l) to $(find "$work" -type f | wc -l) inputs"
