@@ -33,15 +33,18 @@ int main(int argc, char* argv[]) {
   if (!lock.tryLock(0)) return 0;
 
   tarnovia::look::InstallFontSubstitutes();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
 
   tarnovia::GameSession session;
   RegisterDialogs(session);
   auto* title = new tarnovia::TitleScreen(session);
   title->setAttribute(Qt::WA_DeleteOnClose);
   title->ShowCentred();
-  // The sound device can wait until the title screen is up.
-  QTimer::singleShot(50, &session.sound(), [&session] { session.sound().Prepare(); });
+  // The window icon, which the window system takes drawn at several sizes, and the sound device
+  // can wait until the title screen is up.
+  QTimer::singleShot(50, &session.sound(), [&session] {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    session.sound().Prepare();
+  });
   const int code = app.exec();
   // The map refers to the session: it goes first.
   delete session.mainMap();
