@@ -42,7 +42,11 @@ QString GameSession::SavesFolder() const {
   if (!savesFolder_.isEmpty()) return savesFolder_;
   const QString own = QCoreApplication::applicationDirPath();
   QFileInfo info(own);
-  if (!own.isEmpty() && info.isDir() && info.isWritable()) return own;
+  // An installed copy (its menu entry beside it) never writes into the system's folders, even
+  // when run by someone who could.
+  const bool installed =
+      QFileInfo::exists(own + QStringLiteral("/../share/applications/tarnovia.desktop"));
+  if (!own.isEmpty() && !installed && info.isDir() && info.isWritable()) return own;
   QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(user);
   return user;
