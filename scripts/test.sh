@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test.
+# Sets everything up and runs every test: the suite (rules, windows, the real program), then the
+# same suite under the sanitizers, a minute of fuzzing of the saved-game reader and a check of the
+# installed program. TARNOVIA_QUICK=1 runs the suite alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" "$root/build"
 ctest --test-dir "$root/build" --no-tests=error --output-on-failure -j"$(nproc)"
+if [ "${TARNOVIA_QUICK:-0}" != 1 ]; then
+  echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+  bash "$root/scripts/sanitize.sh"
+  echo "== fuzzing the saved-game reader"
+  bash "$root/scripts/fuzz.sh" 60
+  echo "== the installed program"
+  bash "$root/scripts/check_install.sh" "$root/build"
+fi
