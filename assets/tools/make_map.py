@@ -783,7 +783,8 @@ def main():
         closed = sp[-1] is None
         pts = sp[:-1] if closed else sp
         (coast_d if pair[0] == -1 else inner_d).append(path_of(pts, closed))
-    A('<defs><path id="coastline" d="%s"/></defs>\n' % "".join(coast_d))
+    # One path per coast: a single huge outline with wide translucent strokes is very slow to draw.
+    A('<defs><g id="coastline">%s</g></defs>\n' % "".join('<path d="%s"/>' % d for d in coast_d))
     A('<g fill="none" stroke-linejoin="round">')
     A('<use xlink:href="#coastline" stroke="#6fb0d8" stroke-opacity="0.16" stroke-width="9"/>\n')
     A('<use xlink:href="#coastline" stroke="#86c2e4" stroke-opacity="0.22" stroke-width="5"/>\n')
