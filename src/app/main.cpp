@@ -25,7 +25,6 @@ QString LockPath() {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnovia"));
-  QApplication::setOrganizationName(QStringLiteral("Tarnovia"));
   QApplication::setDesktopFileName(QStringLiteral("tarnovia"));
 
   QLockFile lock(LockPath());
