@@ -19,19 +19,6 @@ AttackResult Refuse(std::string text) {
   return r;
 }
 
-std::optional<double> CountOrZero(std::string_view text) {
-  if (text.empty()) return 0.0;
-  return ParseNumber(text);
-}
-
-std::optional<int> TerritoryIndex(std::string_view text) {
-  const std::optional<double> number = ParseNumber(text);
-  if (!number) return std::nullopt;
-  const std::optional<int> index = RoundToInt(*number - 1.0);
-  if (!index || !Fits16(*index)) return std::nullopt;
-  return index;
-}
-
 struct Orders {
   int source = 0;
   int target = 0;
@@ -44,14 +31,14 @@ std::optional<std::string> Validate(const GameState& state, std::string_view fro
                                     std::string_view tanksText, Orders& orders) {
   if (from.empty()) return "Enter a number 1-42 for the attacking territory.";
   if (to.empty()) return "Enter a number 1-42 for the defending territory.";
-  const std::optional<double> troopsEntry = CountOrZero(troopsText);
-  const std::optional<double> tanksEntry = CountOrZero(tanksText);
+  const std::optional<double> troopsEntry = EntryOrZero(troopsText);
+  const std::optional<double> tanksEntry = EntryOrZero(tanksText);
   if (!troopsEntry || !tanksEntry) return InvalidAttack;
   if (*troopsEntry == 0.0 && *tanksEntry == 0.0)
     return "Enter a number for either troops or tanks.";
 
-  const std::optional<int> source = TerritoryIndex(from);
-  const std::optional<int> target = TerritoryIndex(to);
+  const std::optional<int> source = TerritoryEntryIndex(from);
+  const std::optional<int> target = TerritoryEntryIndex(to);
   if (!source || !target || !IsLegalMove(state, true, *source, *target)) return InvalidAttack;
   const std::optional<int> troops = FloorToInt(*troopsEntry);
   const std::optional<int> tanks = FloorToInt(*tanksEntry);

@@ -13,17 +13,11 @@ BuyResult Refuse(std::string text) {
   return BuyResult{std::move(text), std::nullopt};
 }
 
-// An empty box counts as 0.
-std::optional<double> Entry(std::string_view text) {
-  if (Trim(text).empty()) return 0.0;
-  return ParseNumber(text);
-}
-
 // The territory box, looked at only when troops or tanks are asked for. Gives the index, or
 // the refusal in *refusal.
 int FactoryTerritory(const GameState& s, std::string_view text, const char* what,
                      std::optional<std::string>* refusal) {
-  const std::optional<double> number = Entry(text);
+  const std::optional<double> number = EntryOrZero(text);
   if (!number) {
     *refusal = kNoDeal;
     return -1;
@@ -53,20 +47,20 @@ BuyResult Buy(GameState& s, std::string_view territory, std::string_view troopsT
               std::string_view tanksText, std::string_view oilText) {
   std::optional<std::string> refusal;
   int where = -1;
-  const std::optional<double> troopsTyped = Entry(troopsText);
+  const std::optional<double> troopsTyped = EntryOrZero(troopsText);
   if (!troopsTyped) return Refuse(kNoDeal);
   // The territory is asked for whenever a box holds anything but 0, even -3 or 0.5.
   if (*troopsTyped != 0) {
     where = FactoryTerritory(s, territory, "Troops", &refusal);
     if (refusal) return Refuse(*refusal);
   }
-  const std::optional<double> tanksTyped = Entry(tanksText);
+  const std::optional<double> tanksTyped = EntryOrZero(tanksText);
   if (!tanksTyped) return Refuse(kNoDeal);
   if (*tanksTyped != 0) {
     where = FactoryTerritory(s, territory, "Tanks", &refusal);
     if (refusal) return Refuse(*refusal);
   }
-  const std::optional<double> oilTyped = Entry(oilText);
+  const std::optional<double> oilTyped = EntryOrZero(oilText);
   if (!oilTyped) return Refuse(kNoDeal);
 
   const std::optional<int> troopsWhole = FloorToInt(*troopsTyped);

@@ -16,17 +16,11 @@ SaleResult Refuse(std::string text) {
   return SaleResult{std::move(text), {}, {}};
 }
 
-// An empty box counts as 0.
-std::optional<double> Entry(std::string_view text) {
-  if (Trim(text).empty()) return 0.0;
-  return ParseNumber(text);
-}
-
 // Checks the territory box and what it holds for a sale of `count` troops or tanks. Gives the
 // index, or the refusal in *refusal.
 int SaleTerritory(const GameState& s, std::string_view text, const char* what, long long count,
                   bool tanks, std::optional<std::string>* refusal) {
-  const std::optional<double> number = Entry(text);
+  const std::optional<double> number = EntryOrZero(text);
   if (!number) {
     *refusal = kNoDeal;
     return -1;
@@ -54,9 +48,9 @@ int SaleTerritory(const GameState& s, std::string_view text, const char* what, l
 
 SaleResult Entr(GameState& s, std::string_view territory, std::string_view troopsText,
                 std::string_view tanksText, std::string_view oilText) {
-  const std::optional<double> troopsTyped = Entry(troopsText);
-  const std::optional<double> tanksTyped = Entry(tanksText);
-  const std::optional<double> oilTyped = Entry(oilText);
+  const std::optional<double> troopsTyped = EntryOrZero(troopsText);
+  const std::optional<double> tanksTyped = EntryOrZero(tanksText);
+  const std::optional<double> oilTyped = EntryOrZero(oilText);
   if (!troopsTyped || !tanksTyped || !oilTyped) return Refuse(kNoDeal);
   const std::optional<int> troopsWhole = FloorToInt(*troopsTyped);
   const std::optional<int> tanksWhole = FloorToInt(*tanksTyped);

@@ -15,20 +15,7 @@ TransportResult Refuse(std::string text) {
   return {TransportResult::Kind::Refused, std::move(text)};
 }
 
-// An empty box counts as 0; anything else must read as a number.
-std::optional<double> CountOrZero(std::string_view text) {
-  if (text.empty()) return 0.0;
-  return ParseNumber(text);
-}
-
 // A typed territory number as an index, the nearest whole number to number - 1.
-std::optional<int> TerritoryIndex(std::string_view text) {
-  const std::optional<double> number = ParseNumber(text);
-  if (!number) return std::nullopt;
-  const std::optional<int> index = RoundToInt(*number - 1.0);
-  if (!index || !Fits16(*index)) return std::nullopt;
-  return index;
-}
 
 }  // namespace
 
@@ -49,8 +36,8 @@ TransportResult Tran(GameState& state, GameView& view, std::string_view from, st
   if (from.empty()) return Refuse("Enter a number 1-42 for the territory with the starting units.");
   if (to.empty()) return Refuse("Enter a number 1-42 for the destination territory.");
 
-  const std::optional<double> troopsEntry = CountOrZero(troopsText);
-  const std::optional<double> tanksEntry = CountOrZero(tanksText);
+  const std::optional<double> troopsEntry = EntryOrZero(troopsText);
+  const std::optional<double> tanksEntry = EntryOrZero(tanksText);
   if (!troopsEntry || !tanksEntry) return Refuse(InvalidTransport);
   // Tanks go to the nearest whole number at once; troops keep their fraction for the next check.
   const std::optional<int> tanks = RoundToInt(*tanksEntry);
@@ -58,8 +45,8 @@ TransportResult Tran(GameState& state, GameView& view, std::string_view from, st
   if (*troopsEntry == 0.0 && *tanks == 0)
     return Refuse("Enter a number for either troops or tanks.");
 
-  const std::optional<int> source = TerritoryIndex(from);
-  const std::optional<int> destination = TerritoryIndex(to);
+  const std::optional<int> source = TerritoryEntryIndex(from);
+  const std::optional<int> destination = TerritoryEntryIndex(to);
   if (!source || !destination || !IsLegalMove(state, false, *source, *destination)) {
     return Refuse(InvalidTransport);
   }

@@ -52,6 +52,19 @@ std::optional<double> ParseNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+std::optional<double> EntryOrZero(std::string_view text) {
+  if (Trim(text).empty()) return 0.0;
+  return ParseNumber(text);
+}
+
+std::optional<int> TerritoryEntryIndex(std::string_view text) {
+  const std::optional<double> number = ParseNumber(text);
+  if (!number) return std::nullopt;
+  const std::optional<int> index = RoundToInt(*number - 1.0);
+  if (!index || !Fits16(*index)) return std::nullopt;
+  return index;
+}
+
 std::optional<int> FloorToInt(double value) { return ToInt(std::floor(value)); }
 
 std::optional<int> RoundToInt(double value) {

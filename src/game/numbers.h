@@ -15,6 +15,12 @@ inline constexpr char LineBreak = '\r';
 // fraction (".5" too). Anything else, the empty text included, is not a number.
 std::optional<double> ParseNumber(std::string_view text);
 
+// An entry box as a number, where an empty (or blank) box counts as 0.
+std::optional<double> EntryOrZero(std::string_view text);
+// A typed territory number (1..42) as an index: the nearest whole number to the number minus
+// one, halves to even; nothing when it is not a number. The range is the caller's to check.
+std::optional<int> TerritoryEntryIndex(std::string_view text);
+
 // Integer part toward minus infinity (-0.5 gives -1).
 std::optional<int> FloorToInt(double value);
 // Nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).

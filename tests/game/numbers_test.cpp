@@ -77,3 +77,25 @@ TEST(Numbers, SixteenBitStoresAreCheckedOrSaturated) {
 
 }  // namespace
 }  // namespace tarnovia
+
+namespace tarnovia {
+namespace {
+
+TEST(Numbers, EntryBoxesForCountsAndTerritories) {
+  EXPECT_EQ(EntryOrZero(""), 0.0);
+  EXPECT_EQ(EntryOrZero("   "), 0.0);  // a blank box is an empty one
+  EXPECT_EQ(EntryOrZero(" 12"), 12.0);
+  EXPECT_FALSE(EntryOrZero("x").has_value());
+  struct Case {
+    const char* text;
+    std::optional<int> index;
+  };
+  const Case cases[] = {
+      {"1", 0}, {"42", 41}, {"0", -1}, {"43", 42}, {"2.5", 2}, {"3.5", 2}, {"", std::nullopt},
+      {"a", std::nullopt}, {"99999", std::nullopt},  // past 16 bits
+  };
+  for (const Case& c : cases) EXPECT_EQ(TerritoryEntryIndex(c.text), c.index) << c.text;
+}
+
+}  // namespace
+}  // namespace tarnovia
