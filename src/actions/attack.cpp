@@ -43,8 +43,6 @@ std::optional<std::string> Validate(const GameState& state, std::string_view fro
   const std::optional<int> troops = FloorToInt(*troopsEntry);
   const std::optional<int> tanks = FloorToInt(*tanksEntry);
   if (!troops || !tanks) return InvalidAttack;
-  // Half a troop is no troop: an attack must send something.
-  if (*troops == 0 && *tanks == 0) return "Enter a number for either troops or tanks.";
 
   const Territory& src = state.Territories[static_cast<std::size_t>(*source)];
   if (*troops > src.Troops) return "You are attacking with more troops than you have.";

@@ -52,8 +52,6 @@ TransportResult Tran(GameState& state, GameView& view, std::string_view from, st
   }
   const std::optional<int> troops = FloorToInt(*troopsEntry);
   if (!troops) return Refuse(InvalidTransport);
-  // Half a troop is no troop: a move must carry something, or it would claim land for free.
-  if (*troops == 0 && *tanks == 0) return Refuse("Enter a number for either troops or tanks.");
 
   Territory& src = state.Territories[static_cast<std::size_t>(*source)];
   Territory& dst = state.Territories[static_cast<std::size_t>(*destination)];

@@ -1,7 +1,5 @@
 #include "actions/attack.h"
 
-#include <utility>
-
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
@@ -179,18 +177,19 @@ TEST(Attack, SendingEverythingFromTheLastTerritoryAndLosing) {
   EXPECT_EQ(view.sounds, std::vector<std::string>{"GUN"});
 }
 
-TEST(Attack, HalfAUnitIsNoAttackAndCostsNothing) {
-  for (auto [troops, tanks] : {std::pair{".5", ""}, std::pair{"", ".9"}, std::pair{".5", ".5"}}) {
-    GameState s = Board();
-    const GameState before = s;
-    RecordingView view;
-    ScriptedRandom draws;
-    const AttackResult r = Attck(s, draws, view, "7", "9", troops, tanks);
-    ASSERT_EQ(r.Outcome, Kind::Refused) << troops << "/" << tanks;
-    EXPECT_EQ(r.Refusal, "Enter a number for either troops or tanks.");
-    EXPECT_EQ(draws.Draws(), 0);
-    EXPECT_TRUE(s == before);
-  }
+TEST(Attack, HalfATroopLosesAtOnceButCostsTheAttack) {
+  GameState s = Board();
+  s.Territories[6].Troops = 0;  // Midwest USA holds nothing, so the attack empties it
+  s.Players[0].Troops = 10;
+  RecordingView view;
+  ScriptedRandom draws;
+  const AttackResult r = Attck(s, draws, view, "7", "9", ".5", "");
+  ASSERT_EQ(r.Outcome, Kind::Fought);
+  EXPECT_FALSE(r.Battle.Won);
+  EXPECT_EQ(draws.Draws(), 0);
+  EXPECT_EQ(s.Players[0].AttacksLeft, 1);
+  EXPECT_FALSE(s.Territories[6].Occupied);
+  EXPECT_FALSE(s.Players[0].Eliminated);
 }
 
 TEST(Attack, TargetWithoutUnitsFallsAtOnce) {

@@ -39,7 +39,6 @@ TEST(Transport, BadEntriesAreRefusedAndChangeNothing) {
       {"6", "2", "", "", "Enter a number for either troops or tanks."},
       {"6", "2", "0", "0", "Enter a number for either troops or tanks."},
       {"6", "2", "", ".4", "Enter a number for either troops or tanks."},  // rounds to no tank
-      {"6", "2", ".5", "", "Enter a number for either troops or tanks."},  // half a troop is none
       {"ab", "2", "", "", "Enter a number for either troops or tanks."},   // counts come first
       {"6", "2", "abc", "", Invalid},
       {"6", "2", "", "1x", Invalid},
@@ -99,6 +98,7 @@ TEST(Transport, MovesCarryWholeUnits) {
       {"", "2.5", 0, 2, "half a tank rounds to the even neighbour"},
       {"", "3.5", 0, 4, "half a tank rounds to the even neighbour"},
       {" 4 ", "+1", 4, 1, "blanks and a plus sign are fine"},
+      {".5", "", 0, 0, "half a troop moves nothing but is still a move"},
   };
   for (const Case& c : cases) {
     GameState s = Board();
