@@ -460,8 +460,40 @@ void TurnChanged(Game& g) {
   }
 }
 
+// Land claimed by moving half a troop into it holds nothing to sell. It is given up by bringing
+// a unit in from a neighbour, or, with no neighbour to spare one, by building a factory and
+// buying a troop there; the next sale then abandons it.
+void FillEmptyLand(Game& g) {
+  for (int t = 0; t < TerritoryCount && !g.s.GameOver; ++t) {
+    if (!g.Mine(t) || g.Land(t).Troops > 0 || g.Land(t).Tanks > 0) continue;
+    const std::string where = std::to_string(t + 1);
+    bool filled = false;
+    for (i16 n : g.Land(t).Neighbors) {
+      if (filled || n == NoNeighbor || !g.Mine(n) || g.Me().MovesLeft == 0) continue;
+      const Territory& from = g.Land(n);
+      if (from.Troops + from.Tanks < 2) continue;
+      const std::string troops = from.Troops > 0 ? "1" : "";
+      const std::string tanks = from.Troops > 0 ? "" : "1";
+      const std::string source = std::to_string(n + 1);
+      filled = Try(g, "filling Tran(" + Quoted({source, where, troops, tanks}) + ")", [&] {
+        return Tran(g.s, g.view, source, where, troops, tanks).Outcome ==
+               TransportResult::Kind::Moved;
+      });
+    }
+    if (filled) continue;
+    if (!g.Land(t).HasFactory) {
+      Try(g, "filling Fact(" + Quoted({where}) + ")", [&] { return Fact(g.s, where).Made(); });
+    }
+    if (g.Land(t).HasFactory) {
+      Try(g, "filling Buy(" + Quoted({where, "1", "", ""}) + ")",
+          [&] { return !Buy(g.s, where, "1", "", "").Refusal; });
+    }
+  }
+}
+
 // Sells every unit the human has, territory by territory: the quickest way out of a game.
 void SellOut(Game& g) {
+  FillEmptyLand(g);
   for (int t = 0; t < TerritoryCount && !g.s.GameOver; ++t) {
     if (!g.Mine(t)) continue;
     const std::string where = std::to_string(t + 1);
