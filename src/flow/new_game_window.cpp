@@ -86,10 +86,10 @@ NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
     button->hide();
   }
 
-  lblCont_ = AddButton("lblCont", QStringLiteral("Continue >"), QRect(252, 200, 99, 19),
+  lblCont_ = AddButton("lblCont", QStringLiteral("Continue >"), QRect(264, 200, 87, 19),
                        [this] { Cont(); });
   lblCont_->setFont(look::ArialFont(11, true));
-  lblCont_->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblCont_->FitCaption();
   opt_[0]->setFocus();
 }
 
