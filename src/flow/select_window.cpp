@@ -12,16 +12,16 @@ namespace tarnovia {
 
 SelectWindow::SelectWindow(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmSelect"),
-                 QStringLiteral("Tarnovia - Territory Select"), QSize(340, 150)) {
+                 QStringLiteral("Tarnovia - Territory Select"), QSize(340, 124)) {
   selection_ = std::make_unique<TerritorySelection>(session.state, session.random());
-  lbl1_ = AddLabel("lbl1", look::ToQt(selection_->Message()), QRect(16, 10, 308, 72), look::Green,
+  lbl1_ = AddLabel("lbl1", look::ToQt(selection_->Message()), QRect(16, 10, 308, 60), look::Green,
                    look::ArialFont(9.75, true), Qt::AlignLeft | Qt::AlignTop);
   lbl1_->setWordWrap(true);
-  AddLabel("lbl2", QStringLiteral("Territory number (1-42):"), QRect(16, 100, 190, 21), look::Teal,
+  AddLabel("lbl2", QStringLiteral("Territory number (1-42):"), QRect(16, 84, 190, 21), look::Teal,
            look::ArialFont(9.75, true));
-  LabelButton* go = AddButton("lblGo", QStringLiteral("Enter"), QRect(258, 100, 66, 21),
+  LabelButton* go = AddButton("lblGo", QStringLiteral("Enter"), QRect(258, 84, 66, 21),
                               [this] { Entr(); });
-  txtNum_ = AddEntry("txtNum", QRect(206, 100, 40, 21), 2, go);
+  txtNum_ = AddEntry("txtNum", QRect(206, 84, 40, 21), 2, go);
   txtNum_->setFocus();
 }
 
