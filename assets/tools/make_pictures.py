@@ -195,30 +195,25 @@ def globe(cx, cy, r, lon0_deg, lat0_deg, pid, land_cols=("#5f8a45", "#8a7a3e")):
     out.append('<circle cx="%s" cy="%s" r="%s" fill="url(#%socean)"/>' % (fmt(cx), fmt(cy), fmt(r), pid))
     # graticule
     grat = []
+
+    def visible_runs(points):
+        # the parts of a line of the graticule on the near side of the globe
+        seg = []
+        for lon_d, lat_d in points:
+            x, y, c = ortho(math.radians(lon_d), math.radians(lat_d), lon0, lat0)
+            if c > 0:
+                seg.append((cx + r * x, cy + r * y))
+            else:
+                if len(seg) > 1:
+                    grat.append(poly_d(seg, False))
+                seg = []
+        if len(seg) > 1:
+            grat.append(poly_d(seg, False))
+
     for lon_d in range(-180, 180, 30):
-        seg = []
-        for lat_d in range(-90, 91, 5):
-            x, y, c = ortho(math.radians(lon_d), math.radians(lat_d), lon0, lat0)
-            if c > 0:
-                seg.append((cx + r * x, cy + r * y))
-            else:
-                if len(seg) > 1:
-                    grat.append(poly_d(seg, False))
-                seg = []
-        if len(seg) > 1:
-            grat.append(poly_d(seg, False))
+        visible_runs([(lon_d, lat_d) for lat_d in range(-90, 91, 5)])
     for lat_d in range(-60, 61, 30):
-        seg = []
-        for lon_d in range(-180, 181, 5):
-            x, y, c = ortho(math.radians(lon_d), math.radians(lat_d), lon0, lat0)
-            if c > 0:
-                seg.append((cx + r * x, cy + r * y))
-            else:
-                if len(seg) > 1:
-                    grat.append(poly_d(seg, False))
-                seg = []
-        if len(seg) > 1:
-            grat.append(poly_d(seg, False))
+        visible_runs([(lon_d, lat_d) for lon_d in range(-180, 181, 5)])
     out.append('<path d="%s" fill="none" stroke="#bfe6ff" stroke-opacity="0.22" stroke-width="%s"/>' % ("".join(grat), fmt(r * 0.008)))
     # land
     land = []

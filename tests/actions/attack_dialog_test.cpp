@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include "support/game_fixture.h"
-#include "support/recording_view.h"
 #include "support/test_session.h"
 
 namespace tarnovia {
@@ -32,13 +31,13 @@ class AttackDialogTest : public QObject {
  private:
   struct Fixture {
     testing::TestSession test;
-    testing::RecordingView view;
+    testing::RecordingView& view = test.view;
     AttackDialog* dialog = nullptr;
 
     explicit Fixture(bool bomb = true, int attacksLeft = 2) {
       SetUpBoard(test.state(), bomb);
       test.state().Players[0].AttacksLeft = static_cast<i16>(attacksLeft);
-      test.session.SetView(&view);
+      test.RecordView();
       dialog = new AttackDialog(test.session, nullptr);
       dialog->ShowCentred();
     }

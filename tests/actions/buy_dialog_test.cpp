@@ -4,7 +4,6 @@
 
 #include "actions/buy_dialog.h"
 #include "support/game_fixture.h"
-#include "support/recording_view.h"
 #include "support/test_session.h"
 
 using namespace tarnovia;
@@ -14,7 +13,6 @@ class BuyDialogTest : public QObject {
 
  private:
   std::unique_ptr<testing::TestSession> ts_;
-  testing::RecordingView view_;
   std::unique_ptr<BuyDialog> dlg_;
 
   QLineEdit* Box(const char* name) { return dlg_->findChild<QLineEdit*>(name); }
@@ -23,8 +21,7 @@ class BuyDialogTest : public QObject {
  private slots:
   void init() {
     ts_ = std::make_unique<testing::TestSession>();
-    view_ = testing::RecordingView();
-    ts_->session.SetView(&view_);
+    ts_->RecordView();
     GameState& s = ts_->state();
     s.PlayerCount = 2;
     testing::Give(s, 6, 0, 10, 0, true);  // Midwest USA, 7 on the map
@@ -35,7 +32,6 @@ class BuyDialogTest : public QObject {
   }
   void cleanup() {
     dlg_.reset();
-    ts_->session.SetView(nullptr);
     ts_.reset();
   }
 
@@ -64,14 +60,14 @@ class BuyDialogTest : public QObject {
     Type("txtOil", "10");
     QTest::keyClick(dlg_->findChild<QLineEdit*>(box), Qt::Key_Return);
     QVERIFY(ts_->messages.told.empty());
-    QCOMPARE(view_.reports.size(), std::size_t{1});
-    QCOMPARE(view_.LastReport().Body,
+    QCOMPARE(ts_->view.reports.size(), std::size_t{1});
+    QCOMPARE(ts_->view.LastReport().Body,
              std::string("You bought 5 Troops for $50 in Midwest USA.\r"
                          "You bought 9 oil barrels for $3.\r\r        Total spent: $53"));
-    QCOMPARE(view_.refreshes, 1);
+    QCOMPARE(ts_->view.refreshes, 1);
     QCOMPARE(ts_->state().Players[0].Money, i16{447});
     QVERIFY(!dlg_->isVisible());
-    QCOMPARE(view_.Commands(), CommandSet::All());
+    QCOMPARE(ts_->view.Commands(), CommandSet::All());
   }
 
   void aRefusalKeepsTheDialogAndItsEntries() {
@@ -85,7 +81,7 @@ class BuyDialogTest : public QObject {
     QCOMPARE(Box("txtTroops")->text(), QStringLiteral("abc"));
     QCOMPARE(Box("txtC1")->text(), QStringLiteral("7"));
     QVERIFY(ts_->state() == before);
-    QVERIFY(view_.reports.empty());
+    QVERIFY(ts_->view.reports.empty());
   }
 
   void clickingBuyRunsThePurchase() {
@@ -102,7 +98,7 @@ class BuyDialogTest : public QObject {
     QTest::keyClick(Box("txtTroops"), Qt::Key_Escape);
     QVERIFY(!dlg_->isVisible());
     QVERIFY(ts_->state() == before);
-    QCOMPARE(view_.Commands(), CommandSet::All().Without(Command::Attack));
+    QCOMPARE(ts_->view.Commands(), CommandSet::All().Without(Command::Attack));
   }
 };
 

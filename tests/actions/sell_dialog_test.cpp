@@ -4,7 +4,6 @@
 
 #include "actions/sell_dialog.h"
 #include "support/game_fixture.h"
-#include "support/recording_view.h"
 #include "support/test_session.h"
 
 using namespace tarnovia;
@@ -14,7 +13,6 @@ class SellDialogTest : public QObject {
 
  private:
   std::unique_ptr<testing::TestSession> ts_;
-  testing::RecordingView view_;
   std::unique_ptr<SellDialog> dlg_;
 
   QLineEdit* Box(const char* name) { return dlg_->findChild<QLineEdit*>(name); }
@@ -23,8 +21,7 @@ class SellDialogTest : public QObject {
  private slots:
   void init() {
     ts_ = std::make_unique<testing::TestSession>();
-    view_ = testing::RecordingView();
-    ts_->session.SetView(&view_);
+    ts_->RecordView();
     GameState& s = ts_->state();
     s.PlayerCount = 2;
     testing::Give(s, 11, 0, 10, 2, true);  // Colombian Territory, 12 on the map
@@ -37,7 +34,6 @@ class SellDialogTest : public QObject {
   }
   void cleanup() {
     dlg_.reset();
-    ts_->session.SetView(nullptr);
     ts_.reset();
   }
 
@@ -55,13 +51,13 @@ class SellDialogTest : public QObject {
     Type("txtOil", "8");
     QTest::keyClick(Box("txtTanks"), Qt::Key_Return);
     QVERIFY(ts_->messages.told.empty());
-    QCOMPARE(view_.reports.size(), std::size_t{1});
-    QCOMPARE(view_.LastReport().Title, std::string("Tarnovia - Sell"));
+    QCOMPARE(ts_->view.reports.size(), std::size_t{1});
+    QCOMPARE(ts_->view.LastReport().Title, std::string("Tarnovia - Sell"));
     QCOMPARE(ts_->state().Players[0].Money, i16{130});
     QCOMPARE(ts_->state().Players[0].Oil, i16{2});
-    QCOMPARE(view_.refreshes, 1);
+    QCOMPARE(ts_->view.refreshes, 1);
     QVERIFY(!dlg_->isVisible());
-    QCOMPARE(view_.Commands(), CommandSet::All());
+    QCOMPARE(ts_->view.Commands(), CommandSet::All());
   }
 
   void aRefusalKeepsTheDialogAndItsEntries() {
@@ -82,10 +78,10 @@ class SellDialogTest : public QObject {
     Type("txtTanks", "2");
     QTest::mouseClick(dlg_->findChild<LabelButton*>("lblGo"), Qt::LeftButton);
     QVERIFY(ts_->state().Players[0].Eliminated);
-    QVERIFY(view_.LastReport().Body.ends_with(
+    QVERIFY(ts_->view.LastReport().Body.ends_with(
         "You have killed yourself... you have no troops or tanks remaining."));
     QVERIFY(!dlg_->isVisible());
-    QCOMPARE(view_.Commands(), CommandSet::Only(Command::EndTurn));
+    QCOMPARE(ts_->view.Commands(), CommandSet::Only(Command::EndTurn));
   }
 
   void whenNobodyIsLeftNoCommandRemains() {
@@ -97,10 +93,10 @@ class SellDialogTest : public QObject {
     Type("txtTanks", "2");
     QTest::keyClick(Box("txtTanks"), Qt::Key_Return);
     QVERIFY(s.GameOver);
-    QVERIFY(view_.reports.empty());
-    QCOMPARE(view_.announcements, std::vector<std::string>{"All players are dead, no one wins..."});
+    QVERIFY(ts_->view.reports.empty());
+    QCOMPARE(ts_->view.announcements, std::vector<std::string>{"All players are dead, no one wins..."});
     QVERIFY(!dlg_->isVisible());
-    QCOMPARE(view_.Commands(), CommandSet::None());
+    QCOMPARE(ts_->view.Commands(), CommandSet::None());
   }
 
   void escapeClosesWithoutSelling() {
@@ -109,7 +105,7 @@ class SellDialogTest : public QObject {
     QTest::keyClick(Box("txtTroops"), Qt::Key_Escape);
     QVERIFY(!dlg_->isVisible());
     QVERIFY(ts_->state() == before);
-    QCOMPARE(view_.Commands(), CommandSet::All());
+    QCOMPARE(ts_->view.Commands(), CommandSet::All());
   }
 };
 

@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include "support/game_fixture.h"
-#include "support/recording_view.h"
 #include "support/test_session.h"
 
 namespace tarnovia {
@@ -31,12 +30,12 @@ class TransportDialogTest : public QObject {
  private:
   struct Fixture {
     testing::TestSession test;
-    testing::RecordingView view;
+    testing::RecordingView& view = test.view;
     TransportDialog* dialog = nullptr;
 
     Fixture() {
       SetUpBoard(test.state());
-      test.session.SetView(&view);
+      test.RecordView();
       dialog = new TransportDialog(test.session, nullptr);
       dialog->ShowCentred();
     }

@@ -4,7 +4,6 @@
 
 #include "actions/upgrade_dialog.h"
 #include "support/game_fixture.h"
-#include "support/recording_view.h"
 #include "support/test_session.h"
 
 using namespace tarnovia;
@@ -14,7 +13,6 @@ class UpgradeDialogTest : public QObject {
 
  private:
   std::unique_ptr<testing::TestSession> ts_;
-  testing::RecordingView view_;
   std::unique_ptr<UpgradeDialog> dlg_;
 
   QLineEdit* Box(const char* name) { return dlg_->findChild<QLineEdit*>(name); }
@@ -28,8 +26,7 @@ class UpgradeDialogTest : public QObject {
  private slots:
   void init() {
     ts_ = std::make_unique<testing::TestSession>();
-    view_ = testing::RecordingView();
-    ts_->session.SetView(&view_);
+    ts_->RecordView();
     GameState& s = ts_->state();
     s.PlayerCount = 2;
     testing::Give(s, 6, 0, 10, 0, true);  // Midwest USA, 7 on the map
@@ -41,7 +38,6 @@ class UpgradeDialogTest : public QObject {
   }
   void cleanup() {
     dlg_.reset();
-    ts_->session.SetView(nullptr);
     ts_.reset();
   }
 
@@ -68,7 +64,7 @@ class UpgradeDialogTest : public QObject {
     QCOMPARE(Text("lbl2"), QStringLiteral("Current Warfare upgrade: 3\nNext upgrade cost: $max"));
     QVERIFY(!Button("lblGo2")->isEnabled());
     QVERIFY(Button("lblGo1")->isEnabled());
-    QVERIFY(view_.reports.empty());
+    QVERIFY(ts_->view.reports.empty());
     testing::SaveShot(dlg_.get(), QStringLiteral("shot-upgrade"));
   }
 
@@ -82,7 +78,7 @@ class UpgradeDialogTest : public QObject {
              QStringLiteral("Factory built in Western USA.\nYou have $320 to spend."));
     QVERIFY(Box("txtC1")->text().isEmpty());
     QVERIFY(Box("txtC2")->text().isEmpty());
-    QCOMPARE(view_.refreshes, 1);
+    QCOMPARE(ts_->view.refreshes, 1);
     QVERIFY(dlg_->isVisible());
   }
 
@@ -95,13 +91,13 @@ class UpgradeDialogTest : public QObject {
     QVERIFY(ts_->state() == before);
     QCOMPARE(Box("txtC2")->text(), QStringLiteral("9"));
     QCOMPARE(Text("lblTop"), QStringLiteral("You have $500 to spend."));
-    QCOMPARE(view_.refreshes, 0);
+    QCOMPARE(ts_->view.refreshes, 0);
   }
 
   void escapeClosesAndHandsTheCommandsBack() {
     QTest::keyClick(Box("txtC1"), Qt::Key_Escape);
     QVERIFY(!dlg_->isVisible());
-    QCOMPARE(view_.Commands(), CommandSet::All());
+    QCOMPARE(ts_->view.Commands(), CommandSet::All());
   }
 };
 

@@ -13,7 +13,6 @@
 #include "saves/saved_game.h"
 #include "screens/main_map_window.h"
 #include "support/game_fixture.h"
-#include "support/recording_view.h"
 #include "support/test_session.h"
 
 namespace tarnovia {
@@ -45,12 +44,12 @@ class SaveDialogTest : public QObject {
  private:
   struct Fixture {
     testing::TestSession test;
-    testing::RecordingView view;
+    testing::RecordingView& view = test.view;
     QPointer<SaveDialog> dialog;
 
     Fixture() {
       SetUpGame(test.state());
-      test.session.SetView(&view);
+      test.RecordView();
       Open();
     }
     ~Fixture() { delete dialog; }

@@ -4,7 +4,6 @@
 #include "screens/status_window.h"
 #include "screens/svg_picture.h"
 #include "support/game_fixture.h"
-#include "support/recording_view.h"
 #include "support/test_session.h"
 
 using namespace tarnovia;
@@ -14,7 +13,6 @@ class StatusWindowTest : public QObject {
 
  private:
   std::unique_ptr<testing::TestSession> ts_;
-  testing::RecordingView view_;
   std::unique_ptr<StatusWindow> win_;
 
   QString Text(const char* label) { return win_->findChild<QLabel*>(label)->text(); }
@@ -22,8 +20,7 @@ class StatusWindowTest : public QObject {
  private slots:
   void init() {
     ts_ = std::make_unique<testing::TestSession>();
-    view_ = testing::RecordingView();
-    ts_->session.SetView(&view_);
+    ts_->RecordView();
     GameState& s = ts_->state();
     s.PlayerCount = 3;
     s.CurrentPlayer = 1;
@@ -41,7 +38,6 @@ class StatusWindowTest : public QObject {
   }
   void cleanup() {
     win_.reset();
-    ts_->session.SetView(nullptr);
     ts_.reset();
   }
 
@@ -80,7 +76,7 @@ class StatusWindowTest : public QObject {
     }
     QVERIFY(!win_->isVisible());
     QVERIFY(ts_->state() == before);
-    QCOMPARE(view_.Commands(), CommandSet::All());
+    QCOMPARE(ts_->view.Commands(), CommandSet::All());
   }
 };
 

@@ -21,7 +21,10 @@ TestSession::TestSession() {
   look::InstallFontSubstitutes();
 }
 
-TestSession::~TestSession() { session.SetMessages(nullptr); }
+TestSession::~TestSession() {
+  session.SetMessages(nullptr);
+  session.SetView(nullptr);
+}
 
 QString SaveShot(QWidget* widget, const QString& name) {
   const QString folder = qEnvironmentVariable("TARNOVIA_SHOTS");
