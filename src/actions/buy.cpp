@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "actions/trade.h"
 #include "game/numbers.h"
 
 namespace tarnovia {
 namespace {
-
-constexpr const char* kNoDeal = "The data you entered will not make a transaction.";
-
 BuyResult Refuse(std::string text) {
   return BuyResult{std::move(text), std::nullopt};
 }
@@ -17,17 +15,13 @@ BuyResult Refuse(std::string text) {
 // the refusal in *refusal.
 int FactoryTerritory(const GameState& s, std::string_view text, const char* what,
                      std::optional<std::string>* refusal) {
-  const std::optional<double> number = EntryOrZero(text);
-  if (!number) {
-    *refusal = kNoDeal;
+  std::string why;
+  const std::optional<int> found = TradeTerritory(text, "buy", what, &why);
+  if (!found) {
+    *refusal = why;
     return -1;
   }
-  if (*number > TerritoryCount || *number < 1) {
-    *refusal = std::string("To buy ") + what + " you need a valid territory number (1-42)." +
-               LineBreak + "No transaction was made.";
-    return -1;
-  }
-  const int index = *RoundToInt(*number) - 1;
+  const int index = *found;
   const auto t = static_cast<std::size_t>(index);
   if (!s.Current().Owns[t] || !s.Territories[t].HasFactory) {
     *refusal =
@@ -48,39 +42,39 @@ BuyResult Buy(GameState& s, std::string_view territory, std::string_view troopsT
   std::optional<std::string> refusal;
   int where = -1;
   const std::optional<double> troopsTyped = EntryOrZero(troopsText);
-  if (!troopsTyped) return Refuse(kNoDeal);
+  if (!troopsTyped) return Refuse(NoDeal);
   // The territory is asked for whenever a box holds anything but 0, even -3 or 0.5.
   if (*troopsTyped != 0) {
     where = FactoryTerritory(s, territory, "Troops", &refusal);
     if (refusal) return Refuse(*refusal);
   }
   const std::optional<double> tanksTyped = EntryOrZero(tanksText);
-  if (!tanksTyped) return Refuse(kNoDeal);
+  if (!tanksTyped) return Refuse(NoDeal);
   if (*tanksTyped != 0) {
     where = FactoryTerritory(s, territory, "Tanks", &refusal);
     if (refusal) return Refuse(*refusal);
   }
   const std::optional<double> oilTyped = EntryOrZero(oilText);
-  if (!oilTyped) return Refuse(kNoDeal);
+  if (!oilTyped) return Refuse(NoDeal);
 
   const std::optional<int> troopsWhole = FloorToInt(*troopsTyped);
   const std::optional<int> tanksWhole = FloorToInt(*tanksTyped);
   const std::optional<int> oilWhole = FloorToInt(*oilTyped);
-  if (!troopsWhole || !tanksWhole || !oilWhole) return Refuse(kNoDeal);
+  if (!troopsWhole || !tanksWhole || !oilWhole) return Refuse(NoDeal);
   const long long troops = std::max(*troopsWhole, 0);
   const long long tanks = std::max(*tanksWhole, 0);
   const long long barrels = *oilWhole <= 2 ? 0 : *oilWhole;
-  if (troops == 0 && tanks == 0 && barrels == 0) return Refuse(kNoDeal);
+  if (troops == 0 && tanks == 0 && barrels == 0) return Refuse(NoDeal);
 
   // Oil comes in whole threes: 5 barrels are 3 for $1.
   const long long kept = barrels - barrels % 3;
   const long long oilCost = kept / 3;
   const long long cost = TroopPrice * troops + TankPrice * tanks + oilCost;
   Player& me = s.Current();
-  if (!Fits16(cost)) return Refuse(kNoDeal);
+  if (!Fits16(cost)) return Refuse(NoDeal);
   if (cost > me.Money) {
     const long long shortfall = cost - me.Money;
-    if (!Fits16(shortfall)) return Refuse(kNoDeal);
+    if (!Fits16(shortfall)) return Refuse(NoDeal);
     return Refuse(std::string("The cost of what you are buying exceeds your amount of money.") +
                   LineBreak + "You need $" + Num(shortfall) +
                   " more to complete that transaction.");
@@ -92,7 +86,7 @@ BuyResult Buy(GameState& s, std::string_view territory, std::string_view troopsT
       Fits16(me.Oil + kept) &&
       (troops == 0 || (Fits16(me.Troops + troops) && Fits16(place->Troops + troops))) &&
       (tanks == 0 || (Fits16(me.Tanks + tanks) && Fits16(place->Tanks + tanks)));
-  if (!fits) return Refuse(kNoDeal);
+  if (!fits) return Refuse(NoDeal);
 
   Report report{"Tarnovia - Buy", "Details on current transaction:", "", std::nullopt};
   long long spent = 0;

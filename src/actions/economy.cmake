@@ -1,6 +1,7 @@
 list(APPEND TARNOVIA_RULES_SOURCES
   src/actions/buy.cpp
   src/actions/sell.cpp
+  src/actions/trade.cpp
   src/actions/upgrade.cpp
 )
 list(APPEND TARNOVIA_UI_SOURCES

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "actions/trade.h"
 #include "game/numbers.h"
 #include "game/rule_checks.h"
 
 namespace tarnovia {
 namespace {
-
-constexpr const char* kNoDeal = "The data you entered will not make a transaction.";
 constexpr i16 TroopSalePrice = 7;
 constexpr i16 TankSalePrice = 30;
 
@@ -20,17 +19,13 @@ SaleResult Refuse(std::string text) {
 // index, or the refusal in *refusal.
 int SaleTerritory(const GameState& s, std::string_view text, const char* what, long long count,
                   bool tanks, std::optional<std::string>* refusal) {
-  const std::optional<double> number = EntryOrZero(text);
-  if (!number) {
-    *refusal = kNoDeal;
+  std::string why;
+  const std::optional<int> found = TradeTerritory(text, "sell", what, &why);
+  if (!found) {
+    *refusal = why;
     return -1;
   }
-  if (*number > TerritoryCount || *number < 1) {
-    *refusal = std::string("To sell ") + what + " you need a valid territory number (1-42)." +
-               LineBreak + "No transaction was made.";
-    return -1;
-  }
-  const int index = *RoundToInt(*number) - 1;
+  const int index = *found;
   const auto t = static_cast<std::size_t>(index);
   if (!s.Current().Owns[t]) {
     *refusal = std::string("To sell ") + what + " the territory must be owned by you.";
@@ -51,11 +46,11 @@ SaleResult Entr(GameState& s, std::string_view territory, std::string_view troop
   const std::optional<double> troopsTyped = EntryOrZero(troopsText);
   const std::optional<double> tanksTyped = EntryOrZero(tanksText);
   const std::optional<double> oilTyped = EntryOrZero(oilText);
-  if (!troopsTyped || !tanksTyped || !oilTyped) return Refuse(kNoDeal);
+  if (!troopsTyped || !tanksTyped || !oilTyped) return Refuse(NoDeal);
   const std::optional<int> troopsWhole = FloorToInt(*troopsTyped);
   const std::optional<int> tanksWhole = FloorToInt(*tanksTyped);
   const std::optional<int> oilWhole = FloorToInt(*oilTyped);
-  if (!troopsWhole || !tanksWhole || !oilWhole) return Refuse(kNoDeal);
+  if (!troopsWhole || !tanksWhole || !oilWhole) return Refuse(NoDeal);
   const long long troops = std::max(*troopsWhole, 0);
   const long long tanks = std::max(*tanksWhole, 0);
   const long long barrels = *oilWhole <= 2 ? 0 : *oilWhole;
@@ -74,12 +69,12 @@ SaleResult Entr(GameState& s, std::string_view territory, std::string_view troop
   // The stock must hold all the barrels asked, though only whole threes are sold.
   if (barrels > 0 && me.Oil < barrels)
     return Refuse("You cannot sell more oil barrels than you have.");
-  if (troops == 0 && tanks == 0 && barrels == 0) return Refuse(kNoDeal);
+  if (troops == 0 && tanks == 0 && barrels == 0) return Refuse(NoDeal);
 
   const long long sold = barrels - barrels % 3;
   const long long oilGain = sold / 3;
   const long long gained = TroopSalePrice * troops + TankSalePrice * tanks + oilGain;
-  if (!Fits16(me.Money + gained)) return Refuse(kNoDeal);
+  if (!Fits16(me.Money + gained)) return Refuse(NoDeal);
 
   Report report{"Tarnovia - Sell", "Details on current transaction:", "", std::nullopt};
   if (troops > 0) {
