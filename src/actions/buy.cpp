@@ -7,6 +7,7 @@
 
 namespace tarnovia {
 namespace {
+
 BuyResult Refuse(std::string text) {
   return BuyResult{std::move(text), std::nullopt};
 }

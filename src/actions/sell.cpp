@@ -8,6 +8,7 @@
 
 namespace tarnovia {
 namespace {
+
 constexpr i16 TroopSalePrice = 7;
 constexpr i16 TankSalePrice = 30;
 
