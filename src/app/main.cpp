@@ -1,9 +1,9 @@
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLockFile>
 #include <QTimer>
-#include <unistd.h>
 
 #include "flow/title_screen.h"
 #include "screens/game_session.h"

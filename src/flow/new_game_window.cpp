@@ -63,8 +63,8 @@ NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
     lblP_[idx] = AddLabel(qPrintable(QStringLiteral("lblP%1").arg(i)),
                           QStringLiteral("Player %1's name:").arg(i + 1), QRect(24, y, 139, 19),
                           look::Teal, look::ArialFont(9.75, true));
-    txtN_[idx] = AddEntry(qPrintable(QStringLiteral("txtN%1").arg(i)), QRect(176, y, 129, 19), 12,
-                          nullptr);
+    txtN_[idx] =
+        AddEntry(qPrintable(QStringLiteral("txtN%1").arg(i)), QRect(176, y, 129, 19), 12, nullptr);
     connect(txtN_[idx], &QLineEdit::returnPressed, this, &NewGameWindow::Cont);
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("cmp%1").arg(i));
@@ -75,10 +75,10 @@ NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(QStringLiteral("Computer player"));
     button->setAccessibleName(QStringLiteral("Computer player %1").arg(i + 1));
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { background: rgb(0,0,40); border: 1px solid rgb(0,0,120); }"
-        "QToolButton:hover { border: 1px solid rgb(128,128,255); }"
-        "QToolButton:pressed { background: rgb(0,0,90); }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { background: rgb(0,0,40); border: 1px solid rgb(0,0,120); }"
+                       "QToolButton:hover { border: 1px solid rgb(128,128,255); }"
+                       "QToolButton:pressed { background: rgb(0,0,90); }"));
     connect(button, &QToolButton::clicked, this, [this, i] { ToggleComputer(i); });
     cmp_[idx] = button;
     lblP_[idx]->hide();
@@ -147,10 +147,10 @@ void NewGameWindow::ToggleComputer(int row) {
 
 bool NewGameWindow::CanClose() {
   if (gameStarting_) return true;
-  const bool quit = session().messages().Ask(
-      std::string("Closing this window will terminate your new game.") + LineBreak +
-          "Press 'Yes' to exit or 'No' to return.",
-      Messages::Icon::None);
+  const bool quit =
+      session().messages().Ask(std::string("Closing this window will terminate your new game.") +
+                                   LineBreak + "Press 'Yes' to exit or 'No' to return.",
+                               Messages::Icon::None);
   if (quit && session().endProgram) session().endProgram();
   return quit;
 }

@@ -19,8 +19,8 @@ SelectWindow::SelectWindow(GameSession& session, QWidget* parent)
   lbl1_->setWordWrap(true);
   AddLabel("lbl2", QStringLiteral("Territory number (1-42):"), QRect(16, 84, 190, 21), look::Teal,
            look::ArialFont(9.75, true));
-  LabelButton* go = AddButton("lblGo", QStringLiteral("Enter"), QRect(258, 84, 66, 21),
-                              [this] { Entr(); });
+  LabelButton* go =
+      AddButton("lblGo", QStringLiteral("Enter"), QRect(258, 84, 66, 21), [this] { Entr(); });
   txtNum_ = AddEntry("txtNum", QRect(206, 84, 40, 21), 2, go);
   txtNum_->setFocus();
 }
@@ -41,10 +41,10 @@ void SelectWindow::Entr() {
 
 bool SelectWindow::CanClose() {
   if (selection_->Done()) return true;
-  const bool no = !session().messages().Ask(
-      std::string("Closing this window will terminate your new game.") + LineBreak +
-          "Press 'yes' to exit or 'no' to return.",
-      Messages::Icon::None);
+  const bool no =
+      !session().messages().Ask(std::string("Closing this window will terminate your new game.") +
+                                    LineBreak + "Press 'yes' to exit or 'no' to return.",
+                                Messages::Icon::None);
   if (no) return false;
   if (session().endProgram) session().endProgram();
   return true;

@@ -88,14 +88,15 @@ TerritorySelection::Pick TerritorySelection::Entr(std::string_view text, GameVie
     }
     if (!state_.Current().IsComputer) break;
   }
-  message_ += PlayerLabel(state_.CurrentPlayer) + ", " + state_.Current().Name +
-              ", select a territory.";
+  message_ +=
+      PlayerLabel(state_.CurrentPlayer) + ", " + state_.Current().Name + ", select a territory.";
   return {true, false};
 }
 
 void TerritorySelection::PlaceComputers() {
   for (int p = 0; p < MaxPlayers; ++p) {
-    if (!state_.Players[static_cast<std::size_t>(p)].IsComputer || p >= state_.PlayerCount) continue;
+    if (!state_.Players[static_cast<std::size_t>(p)].IsComputer || p >= state_.PlayerCount)
+      continue;
     int r = -1;
     // A free start always exists; the scan only guards against a position that cannot happen.
     for (int draw = 0; draw < 100000 && r < 0; ++draw) {

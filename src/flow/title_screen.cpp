@@ -44,8 +44,10 @@ TitleScreen::TitleScreen(GameSession& session, QWidget* parent)
   lbl2_ = AddLabel("lbl2", QString(), QRect(16, 152, 185, 25), look::Green, credit);
   lbl3_ = AddLabel("lbl3", QString(), QRect(16, 176, 185, 25), look::Green, credit);
 
-  AddButton("lblPlay", QStringLiteral("Play Game"), QRect(248, 128, 85, 19), [this] { PlayGame(); });
-  AddButton("lblLoad", QStringLiteral("Load Game"), QRect(246, 152, 89, 19), [this] { LoadGame(); });
+  AddButton("lblPlay", QStringLiteral("Play Game"), QRect(248, 128, 85, 19),
+            [this] { PlayGame(); });
+  AddButton("lblLoad", QStringLiteral("Load Game"), QRect(246, 152, 89, 19),
+            [this] { LoadGame(); });
   AddButton("lblExit", QStringLiteral("Exit"), QRect(275, 176, 31, 19), [this] { ExitGame(); });
 
   tmr1_ = new QTimer(this);

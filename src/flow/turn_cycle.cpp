@@ -20,7 +20,9 @@ int ResearchOdds(int nuclearLevel) {
   }
 }
 
-std::string TurnTitle(const Player& p) { return "Tarnovia - " + p.Name + "'s turn"; }
+std::string TurnTitle(const Player& p) {
+  return "Tarnovia - " + p.Name + "'s turn";
+}
 
 void Collapse(GameState& state, int player) {
   Player& p = state.Players[static_cast<std::size_t>(player)];

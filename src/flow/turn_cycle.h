@@ -29,6 +29,8 @@ CommandSet TurnCommands(const GameState& state);
 // The command bar given back when a dialog closes (the sell dialog may leave nothing).
 CommandSet CommandsAfterDialog(const GameState& state, bool sellDialog);
 
-inline bool IsGameWon(const GameState& s) { return s.EliminatedCount == s.PlayerCount - 1; }
+inline bool IsGameWon(const GameState& s) {
+  return s.EliminatedCount == s.PlayerCount - 1;
+}
 
 }  // namespace tarnovia

@@ -33,7 +33,7 @@ struct Territory {
   i16 MapY = 0;  // fixed
   std::array<i16, NeighborSlots> Neighbors{NoNeighbor, NoNeighbor, NoNeighbor,
                                            NoNeighbor, NoNeighbor, NoNeighbor};  // fixed
-  bool HasOil = false;  // fixed
+  bool HasOil = false;                                                           // fixed
   bool HasDefense = false;
   bool Occupied = false;
   bool HasFactory = false;

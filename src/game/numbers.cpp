@@ -6,8 +6,12 @@
 namespace tarnovia {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::optional<int> ToInt(double whole) {
   if (!std::isfinite(whole)) return std::nullopt;
@@ -65,7 +69,9 @@ std::optional<int> TerritoryEntryIndex(std::string_view text) {
   return index;
 }
 
-std::optional<int> FloorToInt(double value) { return ToInt(std::floor(value)); }
+std::optional<int> FloorToInt(double value) {
+  return ToInt(std::floor(value));
+}
 
 std::optional<int> RoundToInt(double value) {
   if (!std::isfinite(value)) return std::nullopt;
@@ -91,6 +97,8 @@ i16 Saturate16(long long value) {
   return static_cast<i16>(value);
 }
 
-std::string Num(long long value) { return std::to_string(value); }
+std::string Num(long long value) {
+  return std::to_string(value);
+}
 
 }  // namespace tarnovia

@@ -31,7 +31,9 @@ std::optional<i16> Store16(long long value);
 // For growth nobody asked for: clamps to the 16-bit range.
 i16 Saturate16(long long value);
 
-inline bool Fits16(long long value) { return value >= -32768 && value <= 32767; }
+inline bool Fits16(long long value) {
+  return value >= -32768 && value <= 32767;
+}
 
 // Plain decimal, minus sign when negative, no padding.
 std::string Num(long long value);

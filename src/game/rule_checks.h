@@ -16,6 +16,8 @@ bool CheckEliminated(GameState& state, int playerIndex);
 // Hands a territory to a player (ownership only; units are the caller's).
 void TakeOwnership(GameState& state, int territory, int playerIndex);
 
-inline bool IsTerritoryIndex(int t) { return t >= 0 && t < TerritoryCount; }
+inline bool IsTerritoryIndex(int t) {
+  return t >= 0 && t < TerritoryCount;
+}
 
 }  // namespace tarnovia

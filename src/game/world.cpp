@@ -106,6 +106,8 @@ int CountBorders(const GameState& state) {
   return count;
 }
 
-std::string PlayerLabel(int playerIndex) { return "Player " + std::to_string(playerIndex + 1); }
+std::string PlayerLabel(int playerIndex) {
+  return "Player " + std::to_string(playerIndex + 1);
+}
 
 }  // namespace tarnovia

@@ -32,7 +32,9 @@ GameView& GameSession::view() {
   return nullView_;
 }
 
-MainMapWindow* GameSession::mainMap() const { return mainMap_.data(); }
+MainMapWindow* GameSession::mainMap() const {
+  return mainMap_.data();
+}
 
 void GameSession::HandBackCommands(bool sellDialog) {
   view().SetCommandsEnabled(CommandsAfterDialog(state, sellDialog));

@@ -130,7 +130,9 @@ void ButtonGroup::Hovered(QWidget* button) {
   Paint(button, LabelButton::Look::Hovered);
 }
 
-void ButtonGroup::Pressed(QWidget* button) { Paint(button, LabelButton::Look::Pressed); }
+void ButtonGroup::Pressed(QWidget* button) {
+  Paint(button, LabelButton::Look::Pressed);
+}
 
 void ButtonGroup::ResetAll() {
   for (const auto& b : buttons_) {

@@ -22,7 +22,10 @@ class LabelButton : public QAbstractButton {
   void SetLook(Look look);
   Look CurrentLook() const { return look_; }
   QColor TextColour() const;
-  void SetAlignment(Qt::Alignment a) { alignment_ = a; update(); }
+  void SetAlignment(Qt::Alignment a) {
+    alignment_ = a;
+    update();
+  }
   // Widens the label around its centre when the caption would not fit in the font at hand.
   void FitCaption();
   // The caption with the ampersand removed.

@@ -34,7 +34,9 @@ QString ToQt(const std::string& text) {
   return s;
 }
 
-std::string FromQt(const QString& text) { return text.toStdString(); }
+std::string FromQt(const QString& text) {
+  return text.toStdString();
+}
 
 void InstallFontSubstitutes() {
   const QStringList families = QFontDatabase::families();
@@ -43,8 +45,9 @@ void InstallFontSubstitutes() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   }
   if (!families.contains(QStringLiteral("Times New Roman"))) {
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
   }
 }
 

@@ -139,17 +139,25 @@ void MainMapWindow::ShowGameOver() {
   imgGameOver_->raise();
 }
 
-void MainMapWindow::RefreshMap() { map_->RefreshMap(); }
+void MainMapWindow::RefreshMap() {
+  map_->RefreshMap();
+}
 
-void MainMapWindow::ShowReport(const tarnovia::Report& report) { report_->ShowReport(report); }
+void MainMapWindow::ShowReport(const tarnovia::Report& report) {
+  report_->ShowReport(report);
+}
 
-void MainMapWindow::CloseReport() { report_->CloseWithoutHinge(); }
+void MainMapWindow::CloseReport() {
+  report_->CloseWithoutHinge();
+}
 
 void MainMapWindow::Announce(const std::string& text) {
   session().messages().Tell(text, Messages::Icon::Exclamation);
 }
 
-void MainMapWindow::PlaySound(const std::string& clip) { session().sound().Play(clip); }
+void MainMapWindow::PlaySound(const std::string& clip) {
+  session().sound().Play(clip);
+}
 
 bool MainMapWindow::CanClose() {
   if (session().state.GameOver) return true;

@@ -100,8 +100,9 @@ QString MapView::Describe(int territory) const {
   const Territory& t = state_.Territories[static_cast<std::size_t>(territory)];
   QString text = QStringLiteral("%1. %2").arg(territory + 1).arg(QString::fromStdString(t.Name));
   if (t.Occupied && t.Owner >= 0 && t.Owner < MaxPlayers) {
-    text += QStringLiteral("\nOwner: %1")
-                .arg(QString::fromStdString(state_.Players[static_cast<std::size_t>(t.Owner)].Name));
+    text +=
+        QStringLiteral("\nOwner: %1")
+            .arg(QString::fromStdString(state_.Players[static_cast<std::size_t>(t.Owner)].Name));
     text += QStringLiteral("\nTroops/tanks: %1/%2").arg(t.Troops).arg(t.Tanks);
     if (t.HasFactory) text += QStringLiteral("\nFactory");
     if (t.HasDefense) text += QStringLiteral("\nDefense");

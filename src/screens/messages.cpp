@@ -32,12 +32,16 @@ int Run(const std::string& text, Messages::Icon icon, QMessageBox::StandardButto
 
 }  // namespace
 
-void BoxMessages::Tell(const std::string& text, Icon icon) { Run(text, icon, QMessageBox::Ok); }
+void BoxMessages::Tell(const std::string& text, Icon icon) {
+  Run(text, icon, QMessageBox::Ok);
+}
 
 bool BoxMessages::Ask(const std::string& text, Icon icon, const std::string& title) {
   return Run(text, icon, QMessageBox::Yes | QMessageBox::No, title) == QMessageBox::Yes;
 }
 
-void BoxMessages::Beep() { QApplication::beep(); }
+void BoxMessages::Beep() {
+  QApplication::beep();
+}
 
 }  // namespace tarnovia

@@ -20,8 +20,8 @@ ReportWindow::ReportWindow(GameSession& session, QWidget* parent)
   imgC_->setGeometry(16, 14, 28, 28);
   imgC_->hide();
 
-  lbl1_ = AddLabel("lbl1", QString(), QRect(56, 10, 350, 36), look::Green,
-                   look::ArialFont(9.75, true));
+  lbl1_ =
+      AddLabel("lbl1", QString(), QRect(56, 10, 350, 36), look::Green, look::ArialFont(9.75, true));
   lbl1_->setWordWrap(true);
 
   scroll_ = new QScrollArea(this);
@@ -31,11 +31,11 @@ ReportWindow::ReportWindow(GameSession& session, QWidget* parent)
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidgetResizable(true);
   scroll_->setFocusPolicy(Qt::NoFocus);
-  scroll_->setStyleSheet(QStringLiteral(
-      "QScrollArea, QScrollArea > QWidget > QWidget { background: black; }"
-      "QScrollBar:vertical { background: rgb(0,0,40); width: 10px; }"
-      "QScrollBar::handle:vertical { background: rgb(0,0,160); min-height: 20px; }"
-      "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
+  scroll_->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: black; }"
+                     "QScrollBar:vertical { background: rgb(0,0,40); width: 10px; }"
+                     "QScrollBar::handle:vertical { background: rgb(0,0,160); min-height: 20px; }"
+                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
   lbl2_ = new QLabel;
   lbl2_->setObjectName(QStringLiteral("lbl2"));
   lbl2_->setFont(look::ArialFont(9));
@@ -70,9 +70,13 @@ void ReportWindow::ShowReport(const Report& report) {
   }
 }
 
-void ReportWindow::CloseWithoutHinge() { hide(); }
+void ReportWindow::CloseWithoutHinge() {
+  hide();
+}
 
-void ReportWindow::HidePicture() { imgC_->hide(); }
+void ReportWindow::HidePicture() {
+  imgC_->hide();
+}
 
 void ReportWindow::closeEvent(QCloseEvent* event) {
   if (inHinge_) {

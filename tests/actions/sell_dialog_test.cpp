@@ -94,7 +94,8 @@ class SellDialogTest : public QObject {
     QTest::keyClick(Box("txtTanks"), Qt::Key_Return);
     QVERIFY(s.GameOver);
     QVERIFY(ts_->view.reports.empty());
-    QCOMPARE(ts_->view.announcements, std::vector<std::string>{"All players are dead, no one wins..."});
+    QCOMPARE(ts_->view.announcements,
+             std::vector<std::string>{"All players are dead, no one wins..."});
     QVERIFY(!dlg_->isVisible());
     QCOMPARE(ts_->view.Commands(), CommandSet::None());
   }

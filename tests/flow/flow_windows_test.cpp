@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -152,8 +152,9 @@ class FlowWindowsTest : public QObject {
     t.messages.answers = {false};
     w.close();
     QVERIFY(w.isVisible());
-    QCOMPARE(t.messages.LastAsked(), std::string("Closing this window will terminate your new game.\r"
-                                                 "Press 'Yes' to exit or 'No' to return."));
+    QCOMPARE(t.messages.LastAsked(),
+             std::string("Closing this window will terminate your new game.\r"
+                         "Press 'Yes' to exit or 'No' to return."));
     QCOMPARE(Child<QLineEdit>(&w, "txtN0")->text(), QString("Ann"));
     QCOMPARE(w.SetupStage(), 1);
     QCOMPARE(t.programEnds, 0);

@@ -12,9 +12,9 @@ TEST(NewGame, ComputerNamesInAnyLetterCase) {
     const char* name;
     bool computer;
   };
-  for (Case c : {Case{"comp", true}, Case{"COMPUTER", true}, Case{"Computer", true},
-                 Case{"cOmP", true}, Case{"computers", false}, Case{"comp ", false},
-                 Case{"Ann", false}}) {
+  for (Case c :
+       {Case{"comp", true}, Case{"COMPUTER", true}, Case{"Computer", true}, Case{"cOmP", true},
+        Case{"computers", false}, Case{"comp ", false}, Case{"Ann", false}}) {
     EXPECT_EQ(IsComputerName(c.name), c.computer) << c.name;
   }
 }

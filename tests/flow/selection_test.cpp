@@ -48,10 +48,10 @@ TEST(Selection, OneHumanAndFourComputersStartWithTheHumansUpkeep) {
   for (int p = 1; p < 5; ++p) s.Players[p].IsComputer = true;
   // The human is drawn first; then each computer's draws: an occupied or bordering territory
   // is drawn again.
-  ScriptedRandom random{0, 4, 3, 26,  // computer 1: taken, next to it, then South Africa
-                        26, 40,      // computer 2
-                        38, 20,      // computer 3
-                        10};         // computer 4
+  ScriptedRandom random{0,  4,  3, 26,  // computer 1: taken, next to it, then South Africa
+                        26, 40,         // computer 2
+                        38, 20,         // computer 3
+                        10};            // computer 4
   TerritorySelection sel(s, random);
   RecordingView view;
   auto pick = sel.Entr("5", view);  // Greenland
@@ -84,7 +84,7 @@ TEST(Selection, PlayBeginsWithTheStartingPlayerNotTheLastToPick) {
   EXPECT_TRUE(sel.Entr("1", view).accepted);   // player 2
   EXPECT_TRUE(sel.Entr("20", view).accepted);  // player 3
   EXPECT_EQ(s.CurrentPlayer, 0);
-  auto pick = sel.Entr("42", view);             // player 1
+  auto pick = sel.Entr("42", view);  // player 1
   EXPECT_TRUE(pick.finished);
   EXPECT_EQ(s.CurrentPlayer, 1);
   EXPECT_EQ(s.Players[0].Money, 100);  // only the starting player's upkeep has run

@@ -46,10 +46,10 @@ TEST(Upkeep, EconomyLevelTakesTheIntegerPartOfTheProduct) {
     int income;
   };
   const Case cases[] = {
-      {{4}, 1, 42},      // 39 * 1.1 = 42.9
-      {{4, 5}, 2, 98},   // (39 + 43) * 1.2 = 98.4
-      {{5}, 3, 55},      // 43 * 1.3 = 55.9
-      {{4}, 0, 39},      //
+      {{4}, 1, 42},     // 39 * 1.1 = 42.9
+      {{4, 5}, 2, 98},  // (39 + 43) * 1.2 = 98.4
+      {{5}, 3, 55},     // 43 * 1.3 = 55.9
+      {{4}, 0, 39},     //
   };
   for (const Case& c : cases) {
     GameState s = NewGame(2);
@@ -71,8 +71,8 @@ TEST(Upkeep, TanksBurnOilAndAMissingBarrelCostsADollar) {
   };
   // Alaska is an oil field: +15 barrels. 0 troops, no factory; income 39.
   const Case cases[] = {
-      {20, 10, 5, 1000 + 39},       // 10 - 20 + 15
-      {30, 10, 0, 1000 + 39 - 5},   // 10 - 30 + 15 = -5 barrels: paid in money
+      {20, 10, 5, 1000 + 39},      // 10 - 20 + 15
+      {30, 10, 0, 1000 + 39 - 5},  // 10 - 30 + 15 = -5 barrels: paid in money
   };
   for (const Case& c : cases) {
     GameState s = NewGame(2);
@@ -84,9 +84,9 @@ TEST(Upkeep, TanksBurnOilAndAMissingBarrelCostsADollar) {
     SettleUpkeep(s, random, view);
     EXPECT_EQ(s.Players[0].Oil, c.expectOil) << c.tanks;
     EXPECT_EQ(s.Players[0].Money, c.expectMoney) << c.tanks;
-    EXPECT_NE(view.LastReport().Body.find("Upkeep for Tanks: " + std::to_string(c.tanks) +
-                                          " barrels"),
-              std::string::npos);
+    EXPECT_NE(
+        view.LastReport().Body.find("Upkeep for Tanks: " + std::to_string(c.tanks) + " barrels"),
+        std::string::npos);
   }
 }
 

@@ -14,26 +14,26 @@ TEST(Numbers, EntryTextsReadAsNumbersOrNot) {
     double value;
   };
   const Case cases[] = {
-      {"", false, 0},         // empty box
-      {"   ", false, 0},      // only blanks
-      {"12", true, 12},       //
-      {"  7 ", true, 7},      // blanks around
-      {"+5", true, 5},        // plus sign
-      {"-3", true, -3},       // minus sign
-      {"0.5", true, 0.5},     // fraction
-      {".5", true, 0.5},      // fraction without leading digit
-      {"5.", true, 5},        // trailing point
-      {"-.25", true, -0.25},  //
-      {"abc", false, 0},      // letters
-      {"1a", false, 0},       // mixed
-      {"a1", false, 0},       //
-      {"1 2", false, 0},      // blank inside
-      {"--1", false, 0},      // two signs
-      {".", false, 0},        // point alone
-      {"-", false, 0},        // sign alone
-      {"1e3", false, 0},      // no exponents
-      {"1,5", false, 0},      // no comma
-      {"\xc3\xa9", false, 0}, // non-ASCII
+      {"", false, 0},          // empty box
+      {"   ", false, 0},       // only blanks
+      {"12", true, 12},        //
+      {"  7 ", true, 7},       // blanks around
+      {"+5", true, 5},         // plus sign
+      {"-3", true, -3},        // minus sign
+      {"0.5", true, 0.5},      // fraction
+      {".5", true, 0.5},       // fraction without leading digit
+      {"5.", true, 5},         // trailing point
+      {"-.25", true, -0.25},   //
+      {"abc", false, 0},       // letters
+      {"1a", false, 0},        // mixed
+      {"a1", false, 0},        //
+      {"1 2", false, 0},       // blank inside
+      {"--1", false, 0},       // two signs
+      {".", false, 0},         // point alone
+      {"-", false, 0},         // sign alone
+      {"1e3", false, 0},       // no exponents
+      {"1,5", false, 0},       // no comma
+      {"\xc3\xa9", false, 0},  // non-ASCII
   };
   for (const Case& c : cases) {
     auto v = ParseNumber(c.text);
@@ -51,8 +51,8 @@ TEST(Numbers, WholeNumberConversions) {
     int round;
   };
   const Case cases[] = {
-      {2.5, 2, 2}, {3.5, 3, 4}, {-0.5, -1, 0}, {-1.5, -2, -2}, {0.4, 0, 0},
-      {2.6, 2, 3}, {-2.6, -3, -3}, {7, 7, 7},  {0.5, 0, 0},    {1.5, 1, 2},
+      {2.5, 2, 2}, {3.5, 3, 4},    {-0.5, -1, 0}, {-1.5, -2, -2}, {0.4, 0, 0},
+      {2.6, 2, 3}, {-2.6, -3, -3}, {7, 7, 7},     {0.5, 0, 0},    {1.5, 1, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FloorToInt(c.value), c.floor) << c.value;
@@ -91,8 +91,9 @@ TEST(Numbers, EntryBoxesForCountsAndTerritories) {
     std::optional<int> index;
   };
   const Case cases[] = {
-      {"1", 0}, {"42", 41}, {"0", -1}, {"43", 42}, {"2.5", 2}, {"3.5", 2}, {"", std::nullopt},
-      {"a", std::nullopt}, {"99999", std::nullopt},  // past 16 bits
+      {"1", 0},           {"42", 41},          {"0", -1},
+      {"43", 42},         {"2.5", 2},          {"3.5", 2},
+      {"", std::nullopt}, {"a", std::nullopt}, {"99999", std::nullopt},  // past 16 bits
   };
   for (const Case& c : cases) EXPECT_EQ(TerritoryEntryIndex(c.text), c.index) << c.text;
 }

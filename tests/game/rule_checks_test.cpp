@@ -12,10 +12,10 @@ using testing::NewGame;
 
 TEST(RuleChecks, LegalMovesAndAttacks) {
   GameState s = NewGame(2);
-  Give(s, 5, 0, 10);   // Western USA: player 1
-  Give(s, 6, 0, 5);    // Midwest USA: player 1
-  Give(s, 8, 1, 5);    // Mexico: player 2
-  Give(s, 20, 1, 5);   // Polish Territory: player 2, far away
+  Give(s, 5, 0, 10);  // Western USA: player 1
+  Give(s, 6, 0, 5);   // Midwest USA: player 1
+  Give(s, 8, 1, 5);   // Mexico: player 2
+  Give(s, 20, 1, 5);  // Polish Territory: player 2, far away
   s.CurrentPlayer = 0;
   struct Case {
     bool attack;
@@ -45,7 +45,7 @@ TEST(RuleChecks, LegalMovesAndAttacks) {
 
 TEST(RuleChecks, OnlyTheSourceNeighbourListCounts) {
   GameState s = NewGame(2);
-  Give(s, 16, 0, 5);  // Spain lists Western Africa
+  Give(s, 16, 0, 5);                             // Spain lists Western Africa
   s.Territories[22].Neighbors.fill(NoNeighbor);  // even if Western Africa did not list Spain back
   EXPECT_TRUE(IsLegalMove(s, false, 16, 22));
   s.Territories[16].Neighbors.fill(NoNeighbor);

@@ -22,11 +22,11 @@ TEST(World, NeighbourListsKeepTheirOrderAndEmptySlots) {
     std::array<i16, 6> neighbors;
   };
   const Row rows[] = {
-      {26, {25, 99, 99, 99, 99, 99}},   // South Africa: one neighbour
-      {16, {22, 17, 23, 99, 99, 99}},   // Spain: not sorted
-      {28, {18, 29, 30, 32, 33, 0}},    // Northern Russia wraps to Alaska in its last slot
-      {0, {1, 28, 99, 99, 99, 99}},     // Alaska lists Northern Russia second
-      {35, {30, 31, 32, 33, 36, 37}},   // China uses all six
+      {26, {25, 99, 99, 99, 99, 99}},  // South Africa: one neighbour
+      {16, {22, 17, 23, 99, 99, 99}},  // Spain: not sorted
+      {28, {18, 29, 30, 32, 33, 0}},   // Northern Russia wraps to Alaska in its last slot
+      {0, {1, 28, 99, 99, 99, 99}},    // Alaska lists Northern Russia second
+      {35, {30, 31, 32, 33, 36, 37}},  // China uses all six
   };
   for (const Row& row : rows) {
     EXPECT_EQ(s.Territories[row.index].Neighbors, row.neighbors) << s.Territories[row.index].Name;

@@ -22,9 +22,10 @@ namespace {
 class FakeDialog : public GameWindow {
  public:
   FakeDialog(GameSession& s, QWidget* parent, bool sell)
-      : GameWindow(s, parent, QStringLiteral("frmFake"), QStringLiteral("Tarnovia - Fake"),
-                   QSize(200, 100),
-                   WindowOptions{.escapeCloses = true, .handsBackCommands = true, .sellRule = sell}) {}
+      : GameWindow(
+            s, parent, QStringLiteral("frmFake"), QStringLiteral("Tarnovia - Fake"),
+            QSize(200, 100),
+            WindowOptions{.escapeCloses = true, .handsBackCommands = true, .sellRule = sell}) {}
 };
 
 // A loaded game: two humans and a computer, player 1 to move after a first turn.
@@ -131,8 +132,8 @@ class MainMapTest : public QObject {
     testing::TestSession t;
     LoadedGame(t.state());
     GameState& s = t.state();
-    s.Territories[26].HasFactory = false;  // South Africa: no building
-    s.Territories[40].HasDefense = true;   // Western Australia: factory and defense
+    s.Territories[26].HasFactory = false;        // South Africa: no building
+    s.Territories[40].HasDefense = true;         // Western Australia: factory and defense
     testing::Give(s, 41, 2, 5, 3, false, true);  // Eastern Australia: defense only
     MainMapWindow* map = t.session.OpenMainMap();
     MapView* view = map->Map();
@@ -270,9 +271,8 @@ class MainMapTest : public QObject {
     t.messages.answers = {false, true};
     map->close();
     QVERIFY(map->isVisible());
-    QCOMPARE(t.messages.LastAsked(),
-             std::string("Closing this game window will end the game.\r"
-                         "Are you sure you want to continue?"));
+    QCOMPARE(t.messages.LastAsked(), std::string("Closing this game window will end the game.\r"
+                                                 "Are you sure you want to continue?"));
     QVERIFY(t.state() == before);
     QCOMPARE(t.programEnds, 0);
     map->close();

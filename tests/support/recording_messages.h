@@ -17,7 +17,9 @@ class RecordingMessages : public Messages {
     std::string title = "Tarnovia";
   };
 
-  void Tell(const std::string& text, Icon icon) override { told.push_back({text, icon, "Tarnovia"}); }
+  void Tell(const std::string& text, Icon icon) override {
+    told.push_back({text, icon, "Tarnovia"});
+  }
   bool Ask(const std::string& text, Icon icon, const std::string& title) override {
     asked.push_back({text, icon, title});
     if (answers.empty()) return defaultAnswer;
