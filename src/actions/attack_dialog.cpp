@@ -41,13 +41,13 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   auto* line = new QFrame(this);
   line->setObjectName(QStringLiteral("Line1"));
   line->setGeometry(16, 238, 248, 2);
-  line->setStyleSheet(QStringLiteral("background: rgb(0, 128, 128);"));
+  line->setStyleSheet(look::RuleStyle(look::Teal));
 
   AddLabel("lbl2", QStringLiteral("Nuclear Attack:"), QRect(16, 250, 248, 26), look::Green,
            heading);
   lblStrike_ = AddButton("lblStrike", QStringLiteral("Launch Nuke"), QRect(65, 318, 150, 26),
                          [this] { Strike(); });
-  AddLabel("Label2", QStringLiteral("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white,
+  AddLabel("Label2", QStringLiteral("Territory # to nuke:"), QRect(16, 284, 166, 22), look::White,
            caption);
   txtN_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, lblStrike_);
   const NukeStatus bomb = BombStatus(session.state);

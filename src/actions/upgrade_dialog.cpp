@@ -27,7 +27,7 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
     auto* l = new QFrame(this);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(12, y, kWidth - 24, 1);
-    l->setStyleSheet(QStringLiteral("background: rgb(0,0,128);"));
+    l->setStyleSheet(look::RuleStyle(look::UpgradeRule));
   };
   const char* trackLabels[] = {"lbl1", "lbl2", "lbl3"};
   const char* trackButtons[] = {"lblGo1", "lblGo2", "lblGo3"};
@@ -37,7 +37,7 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
     line(lines[i], y);
     const auto track = static_cast<UpgradeTrack>(i);
     lblTrack_[static_cast<std::size_t>(i)] =
-        AddLabel(trackLabels[i], QString(), QRect(16, y + 8, 220, 38), Qt::white, caption);
+        AddLabel(trackLabels[i], QString(), QRect(16, y + 8, 220, 38), look::White, caption);
     lblGo_[static_cast<std::size_t>(i)] =
         AddButton(trackButtons[i], QStringLiteral("Upgrade"), QRect(240, y + 14, 104, 26),
                   [this, track] { Upgrade(track); });
@@ -54,7 +54,7 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
   QLineEdit* boxes[2] = {};
   y += 14;
   for (int i = 0; i < 2; ++i) {
-    AddLabel(rows[i].label, QStringLiteral("Territory #:"), QRect(16, y, 90, 22), Qt::white,
+    AddLabel(rows[i].label, QStringLiteral("Territory #:"), QRect(16, y, 90, 22), look::White,
              caption);
     LabelButton* go =
         AddButton(rows[i].button, QString::fromLatin1(rows[i].caption), QRect(152, y - 2, 136, 26),

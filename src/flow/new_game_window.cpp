@@ -27,7 +27,7 @@ QIcon ComputerIcon() {
   QIcon icon;
   for (int scale : {1, 2}) {
     QPixmap pm(21 * scale, 21 * scale);
-    pm.fill(Qt::transparent);
+    pm.fill(look::Transparent);
     QPainter p(&pm);
     SvgPicture::Renderer(QStringLiteral(":/computer.svg"))->render(&p);
     p.end();
@@ -75,10 +75,7 @@ NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(QStringLiteral("Computer player"));
     button->setAccessibleName(QStringLiteral("Computer player %1").arg(i + 1));
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { background: rgb(0,0,40); border: 1px solid rgb(0,0,120); }"
-                       "QToolButton:hover { border: 1px solid rgb(128,128,255); }"
-                       "QToolButton:pressed { background: rgb(0,0,90); }"));
+    button->setStyleSheet(look::ComputerButtonStyle());
     connect(button, &QToolButton::clicked, this, [this, i] { ToggleComputer(i); });
     cmp_[idx] = button;
     lblP_[idx]->hide();

@@ -32,6 +32,9 @@ TitleScreen::TitleScreen(GameSession& session, QWidget* parent)
   session.state.GameOver = false;
   session.state.ComputerTurnOver = false;
   InitWorld(session.state);
+  // Qt names a window with no title after the program, and a taskbar would show that name.
+  create();
+  windowHandle()->setTitle(QStringLiteral(" "));
 
   imgEarth_ = new SvgPicture(this, QStringLiteral(":/logo.svg"));
   imgEarth_->setObjectName(QStringLiteral("imgEarth"));

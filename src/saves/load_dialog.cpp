@@ -27,12 +27,7 @@ LoadDialog::LoadDialog(GameSession& session, QWidget* titleScreen)
   flb1_->setGeometry(16, 40, 340, 166);
   flb1_->setSelectionMode(QAbstractItemView::SingleSelection);
   flb1_->setFont(look::ArialFont(9.75));
-  flb1_->setStyleSheet(QStringLiteral(
-      "QListWidget { color: white; background: rgb(64,64,64); border: 1px solid rgb(96,96,96);"
-      " outline: none; }"
-      "QListWidget::item { padding: 1px 4px; border: none; }"
-      "QListWidget::item:selected { padding: 1px 4px; border: none; color: white;"
-      " background: rgb(0,0,160); }"));
+  flb1_->setStyleSheet(look::FileListStyle());
   flb1_->viewport()->installEventFilter(this);
 
   const char* const captions[] = {"Load Game", "Delete Game", "Cancel"};

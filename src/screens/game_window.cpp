@@ -29,16 +29,18 @@ GameWindow::GameWindow(GameSession& session, QWidget* parent, const QString& obj
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, look::Background);
-  pal.setColor(QPalette::WindowText, Qt::white);
+  pal.setColor(QPalette::WindowText, look::White);
   setPalette(pal);
 }
 
 void GameWindow::ShowCentred() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (screen) {
-    QRect area = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    // The client area goes in the middle; the window manager's frame grows around it.
+    const QRect area = screen->availableGeometry();
+    const QPoint corner(area.x() + (area.width() - width()) / 2,
+                        area.y() + (area.height() - height()) / 2);
+    setGeometry(QRect(corner, size()));
   }
   closed_ = false;
   quiet_ = false;
@@ -104,8 +106,8 @@ std::vector<QLineEdit*> GameWindow::AddEntryRows(std::initializer_list<EntryRow>
   std::vector<QLineEdit*> boxes;
   int y = top;
   for (const EntryRow& row : rows) {
-    AddLabel(row.label, QString::fromLatin1(row.caption), QRect(16, y, captionWidth, 22), Qt::white,
-             caption);
+    AddLabel(row.label, QString::fromLatin1(row.caption), QRect(16, y, captionWidth, 22),
+             look::White, caption);
     boxes.push_back(AddEntry(row.box, QRect(boxX, y, 44, 22), row.maxLength, enterRuns));
     y += 31;
   }
@@ -121,6 +123,9 @@ void GameWindow::AddResetArea(QWidget* widget) {
 void GameWindow::AddHoverControl(QWidget* control) {
   control->setMouseTracking(true);
   control->setProperty("hoverControl", true);
+  // An option button ignores moves off its text and while not held; passed on to the window,
+  // they would reset the colour the control has just taken.
+  control->setAttribute(Qt::WA_NoMousePropagation);
   control->installEventFilter(this);
   buttons_.Add(control);
 }
@@ -159,7 +164,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
   // A thin edge keeps a dialog apart from the map behind it.
   if (parentWidget()) {
     QPainter p(this);
-    p.setPen(QColor(0, 0, 110));
+    p.setPen(look::DialogEdge);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }

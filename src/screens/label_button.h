@@ -10,7 +10,7 @@ namespace tarnovia {
 class ButtonGroup;
 
 // A text label that acts as a button: dark blue bold text, lighter under the mouse and while
-// pressed, greyed when disabled. An ampersand in the caption underlines the next letter.
+// pressed, dimmed when disabled. An ampersand in the caption underlines the next letter.
 class LabelButton : public QAbstractButton {
   Q_OBJECT
  public:

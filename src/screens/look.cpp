@@ -20,12 +20,56 @@ QFont SerifFont(double points, bool bold) {
   return f;
 }
 
+QString Css(const QColor& colour) {
+  if (colour.alpha() == 0) return QStringLiteral("transparent");
+  return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
 QString EntryStyle() {
   return QStringLiteral(
-      "QLineEdit { color: white; background: rgb(0,0,64); border: 1px solid rgb(40,40,120);"
-      " padding: 0px 2px; selection-background-color: rgb(0,0,192); }"
-      "QLineEdit:focus { border: 1px solid rgb(128,128,255); }"
-      "QLineEdit:read-only { color: rgb(200,200,200); }");
+             "QLineEdit { color: %1; background: %2; border: 1px solid %3;"
+             " padding: 0px 2px; selection-background-color: %4; }"
+             "QLineEdit:focus { border: 1px solid %5; }")
+      .arg(Css(EntryText), Css(EntryBackground), Css(EntryBorder), Css(ButtonNormal),
+           Css(ButtonHovered));
+}
+
+QString ComputerButtonStyle() {
+  return QStringLiteral(
+             "QToolButton { background: %1; border: 1px solid %2; }"
+             "QToolButton:hover { border: 1px solid %3; }"
+             "QToolButton:pressed { background: %4; }")
+      .arg(Css(ControlBackground), Css(ControlBorder), Css(ButtonHovered), Css(ControlPressed));
+}
+
+QString FileListStyle() {
+  return QStringLiteral(
+             "QListWidget { color: %1; background: %2; border: 1px solid %3; outline: none; }"
+             "QListWidget::item { padding: 1px 4px; border: none; }"
+             "QListWidget::item:selected { padding: 1px 4px; border: none; color: %1;"
+             " background: %4; }")
+      .arg(Css(White), Css(FileListBackground), Css(FileListBorder), Css(Selection));
+}
+
+QString ReportScrollStyle() {
+  return QStringLiteral(
+             "QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }"
+             "QScrollBar:vertical { background: %2; width: 10px; }"
+             "QScrollBar::handle:vertical { background: %3; min-height: 20px; }"
+             "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }")
+      .arg(Css(Background), Css(ControlBackground), Css(Selection));
+}
+
+QString ReportTextStyle() {
+  return QStringLiteral("color: %1; background: %2;").arg(Css(ReportText), Css(Background));
+}
+
+QString MapCaptionStyle() {
+  return QStringLiteral("color: %1; background: %2;").arg(Css(White), Css(Transparent));
+}
+
+QString RuleStyle(const QColor& colour) {
+  return QStringLiteral("background: %1;").arg(Css(colour));
 }
 
 QString ToQt(const std::string& text) {

@@ -29,7 +29,7 @@ MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), sta
     caption->resize(56, 17);
     caption->setFont(captionFont);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    caption->setStyleSheet(look::MapCaptionStyle());
     for (QWidget* w : {static_cast<QWidget*>(owner), static_cast<QWidget*>(extra),
                        static_cast<QWidget*>(caption)}) {
       w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -119,7 +119,7 @@ void MapView::paintEvent(QPaintEvent*) {
   if (background_.isNull() || background_.devicePixelRatio() != ratio) {
     background_ = QPixmap(size() * ratio);
     background_.setDevicePixelRatio(ratio);
-    background_.fill(QColor(16, 40, 90));
+    background_.fill(look::Sea);
     QSvgRenderer* map = SvgPicture::Renderer(QStringLiteral(":/map.svg"));
     if (map->isValid()) {
       QPainter bp(&background_);

@@ -31,18 +31,14 @@ ReportWindow::ReportWindow(GameSession& session, QWidget* parent)
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidgetResizable(true);
   scroll_->setFocusPolicy(Qt::NoFocus);
-  scroll_->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: black; }"
-                     "QScrollBar:vertical { background: rgb(0,0,40); width: 10px; }"
-                     "QScrollBar::handle:vertical { background: rgb(0,0,160); min-height: 20px; }"
-                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
+  scroll_->setStyleSheet(look::ReportScrollStyle());
   lbl2_ = new QLabel;
   lbl2_->setObjectName(QStringLiteral("lbl2"));
   lbl2_->setFont(look::ArialFont(9));
   lbl2_->setTextFormat(Qt::PlainText);
   lbl2_->setWordWrap(true);
   lbl2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lbl2_->setStyleSheet(QStringLiteral("color: rgb(230,230,230); background: black;"));
+  lbl2_->setStyleSheet(look::ReportTextStyle());
   lbl2_->setContentsMargins(2, 2, 8, 2);
   scroll_->setWidget(lbl2_);
   AddResetArea(lbl2_);

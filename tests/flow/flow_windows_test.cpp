@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -12,6 +14,7 @@
 #include "flow/title_screen.h"
 #include "game/sound_cues.h"
 #include "screens/label_button.h"
+#include "screens/look.h"
 #include "screens/main_map_window.h"
 #include "screens/report_window.h"
 #include "screens/sound_player.h"
@@ -28,6 +31,24 @@ class FlowWindowsTest : public QObject {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
+  }
+
+  // The pointer moving with the left button held down.
+  static void Drag(QWidget* w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  }
+
+  // Whether the widget, as painted, has a pixel of exactly this colour.
+  static bool Shows(QWidget* w, const QColor& colour) {
+    const QImage image = w->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y).rgb() == colour.rgb()) return true;
+      }
+    }
+    return false;
   }
 
   template <typename T>
@@ -141,6 +162,71 @@ class FlowWindowsTest : public QObject {
     QVERIFY(!w.isVisible());
     QVERIFY(t.messages.asked.empty());  // the game starts without the closing question
     delete t.session.mainMap();
+  }
+
+  void optionButtonsFollowTheMouseLikeLabels() {
+    testing::TestSession t;
+    NewGameWindow w(t.session);
+    w.ShowCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* opt3 = Child<QRadioButton>(&w, "opt3");
+    auto* opt4 = Child<QRadioButton>(&w, "opt4");
+    auto* cont = Child<LabelButton>(&w, "lblCont");
+    const QPoint onText(40, 12);
+    Hover(opt3, onText);
+    QCOMPARE(ButtonGroup::LookOf(opt3), LabelButton::Look::Hovered);
+    QVERIFY(Shows(opt3, QColor(128, 128, 255)));
+    Hover(cont);
+    Hover(opt4, onText);  // exclusive: the others go back to normal
+    QCOMPARE(ButtonGroup::LookOf(opt4), LabelButton::Look::Hovered);
+    QCOMPARE(ButtonGroup::LookOf(opt3), LabelButton::Look::Normal);
+    QCOMPARE(cont->CurrentLook(), LabelButton::Look::Normal);
+    QVERIFY(Shows(opt3, QColor(0, 0, 192)));
+    testing::SaveShot(&w, "new_game_hover");
+
+    // Held down, on the text or in the empty end of the button, a small move keeps the press.
+    for (const QPoint at : {onText, QPoint(opt4->width() - 4, 12)}) {
+      QTest::mousePress(opt4, Qt::LeftButton, {}, at);
+      QCOMPARE(ButtonGroup::LookOf(opt4), LabelButton::Look::Pressed);
+      Drag(opt4, at + QPoint(1, 0));
+      QCOMPARE(ButtonGroup::LookOf(opt4), LabelButton::Look::Pressed);
+      QVERIFY(Shows(opt4, QColor(192, 192, 255)));
+      QTest::mouseRelease(opt4, Qt::LeftButton, {}, at + QPoint(1, 0));
+    }
+    Hover(&w, QPoint(20, 210));
+    for (QRadioButton* opt : w.findChildren<QRadioButton*>()) {
+      QCOMPARE(ButtonGroup::LookOf(opt), LabelButton::Look::Normal);
+    }
+  }
+
+  void lockedComputerBoxLooksLikeATypedOne() {
+    testing::TestSession t;
+    NewGameWindow w(t.session);
+    w.ShowCentred();
+    Child<QRadioButton>(&w, "opt3")->setChecked(true);
+    w.Cont();
+    auto* locked = Child<QLineEdit>(&w, "txtN1");
+    auto* typed = Child<QLineEdit>(&w, "txtN2");
+    QTest::mouseClick(Child<QToolButton>(&w, "cmp1"), Qt::LeftButton);
+    QVERIFY(locked->isReadOnly());
+    QTest::keyClicks(typed, "Computer");
+    Child<QLineEdit>(&w, "txtN0")->setFocus();
+    QVERIFY(Shows(locked, look::White));
+    QCOMPARE(locked->grab().toImage(), typed->grab().toImage());
+    testing::SaveShot(&w, "new_game_computer");
+  }
+
+  void windowsOpenWithTheirClientAreaCentred() {
+    testing::TestSession t;
+    TitleScreen title(t.session);
+    NewGameWindow newGame(t.session);
+    for (GameWindow* w : std::initializer_list<GameWindow*>{&title, &newGame}) {
+      w->ShowCentred();
+      const QRect area = w->screen()->availableGeometry();
+      const QRect client = w->geometry();
+      QCOMPARE(client.x() - area.x(), (area.width() - client.width()) / 2);
+      QCOMPARE(client.y() - area.y(), (area.height() - client.height()) / 2);
+    }
   }
 
   void closingNewGameAsksFirst() {

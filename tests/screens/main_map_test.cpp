@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "flow/turn_cycle.h"
 #include "screens/game_window.h"
@@ -125,6 +126,28 @@ class MainMapTest : public QObject {
     map->OpenDialog()->close();
     QTRY_VERIFY(!map->OpenDialog());
     for (int c = 0; c < CommandCount; ++c) QVERIFY(!map->CommandLabel(Command(c))->isEnabled());
+    delete map;
+  }
+
+  void disabledCommandsAreDimmerThanUsableOnes() {
+    // Relative luminance, as the eye sees a colour on black.
+    auto luminance = [](const QColor& c) {
+      auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    testing::TestSession t;
+    LoadedGame(t.state());
+    t.state().Players[0].FirstTurn = true;
+    MainMapWindow* map = t.session.OpenMainMap();
+    LabelButton* attack = map->CommandLabel(Command::Attack);
+    LabelButton* buy = map->CommandLabel(Command::Buy);
+    QVERIFY(!attack->isEnabled() && buy->isEnabled());
+    QCOMPARE(buy->TextColour(), QColor(0, 0, 192));
+    QVERIFY(luminance(attack->TextColour()) < luminance(buy->TextColour()));
+    QVERIFY(attack->TextColour() != QColor(0, 0, 0));  // still there to read
+    testing::SaveShot(map, "map_command_bar");
     delete map;
   }
 

@@ -15,6 +15,10 @@ done
 [ -n "$window" ] || fail "the title screen did not appear"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 223 ] || fail "title screen is ${WIDTH}x${HEIGHT}, not 400x223"
+# Centred on the 1024 by 768 screen, and no title for a taskbar to show.
+[ "$X" = 312 ] && [ "$Y" = 272 ] || fail "title screen at $X,$Y, not centred at 312,272"
+name=$(xdotool getwindowname "$window")
+[ -z "${name// /}" ] || fail "the title screen is titled '$name'"
 echo "smoke: title screen up at $X,$Y"
 
 start=$(date +%s%N)
