@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the suite (rules, windows, the real program), then the
-# same suite under the sanitizers, a minute of fuzzing of the saved-game reader and a check of the
-# installed program. TARNOVIA_QUICK=1 runs the suite alone.
+# Sets everything up and runs every test: the suite (rules, windows, the real program; built with
+# warnings as errors) and the style checks, then the same suite under the sanitizers, a minute of
+# fuzzing of the saved-game reader and a check of the installed program. TARNOVIA_QUICK=1 stops
+# after the style checks.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/setup.sh" "$root/build" -DTARNOVIA_WERROR=ON
 ctest --test-dir "$root/build" --no-tests=error --output-on-failure -j"$(nproc)"
+echo "== formatting, palette and clang-tidy"
+bash "$root/scripts/lint.sh" "$root/build"
 if [ "${TARNOVIA_QUICK:-0}" != 1 ]; then
   echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
   bash "$root/scripts/sanitize.sh"

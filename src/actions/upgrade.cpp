@@ -27,7 +27,7 @@ std::optional<i16> NextPrice(const TrackInfo& info, i16 level) {
   return (*info.prices)[static_cast<std::size_t>(level)];
 }
 
-UpgradeResult Refuse(std::string first, std::string_view second) {
+UpgradeResult Refuse(const std::string& first, std::string_view second) {
   return UpgradeResult{first + LineBreak + std::string(second), ""};
 }
 

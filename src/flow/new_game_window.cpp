@@ -116,6 +116,7 @@ void NewGameWindow::Cont() {
   if (setupStage_ != 1) return;
   setupStage_ = 2;
   std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(s.PlayerCount));
   for (int i = 0; i < s.PlayerCount; ++i) {
     names.push_back(look::FromQt(txtN_[static_cast<std::size_t>(i)]->text()));
   }

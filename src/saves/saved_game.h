@@ -10,7 +10,7 @@
 namespace tarnovia {
 
 // A real saved game is a few kilobytes; a file far bigger is not one.
-inline constexpr std::size_t MaxSavedGameBytes = 64 * 1024;
+inline constexpr std::size_t MaxSavedGameBytes = std::size_t{64} * 1024;
 
 // Lines in the saved game of a game of the given number of players.
 constexpr int SavedGameLines(int players) {

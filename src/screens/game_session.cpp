@@ -42,7 +42,7 @@ void GameSession::HandBackCommands(bool sellDialog) {
 
 QString GameSession::SavesFolder() const {
   if (!savesFolder_.isEmpty()) return savesFolder_;
-  const QString own = QCoreApplication::applicationDirPath();
+  QString own = QCoreApplication::applicationDirPath();
   QFileInfo info(own);
   // An installed copy (its menu entry beside it) never writes into the system's folders, even
   // when run by someone who could.
