@@ -11,7 +11,7 @@ class QToolButton;
 
 namespace tarnovia {
 
-// The new-game window: first the number of players, then their names.
+// frm2, the new-game window: first the number of players, then their names.
 class NewGameWindow : public GameWindow {
   Q_OBJECT
  public:

@@ -10,7 +10,8 @@ class QLineEdit;
 
 namespace tarnovia {
 
-// The picking of starting territories over the map of a new game.
+// frmSelect, the territory selection window: the picking of starting territories over the map
+// of a new game.
 class SelectWindow : public GameWindow {
   Q_OBJECT
  public:

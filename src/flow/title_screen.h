@@ -12,7 +12,8 @@ namespace tarnovia {
 
 class SvgPicture;
 
-// The first window: the logo, the music, the credit lines typed letter by letter, and the menu.
+// frm1, the title screen: the first window, with the logo, the music, the credit lines typed
+// letter by letter, and the menu.
 class TitleScreen : public GameWindow {
   Q_OBJECT
  public:

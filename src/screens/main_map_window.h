@@ -14,8 +14,8 @@ class MapView;
 class ReportWindow;
 class SvgPicture;
 
-// The main map: the world with its markers and the command bar. It is the rules' view of the
-// screen.
+// frm3, the main map window: the world with its markers and the command bar. It is the rules'
+// view of the screen.
 class MainMapWindow : public GameWindow, public GameView {
   Q_OBJECT
  public:

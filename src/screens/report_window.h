@@ -10,8 +10,8 @@ namespace tarnovia {
 
 class SvgPicture;
 
-// The window that tells what has just happened. Closing it is the hinge of the turn: it gives
-// the command bar to the human or plays on to the next player.
+// frmReport, the report window: tells what has just happened. Closing it is the hinge of the turn:
+// it gives the command bar to the human or plays on to the next player.
 class ReportWindow : public GameWindow {
   Q_OBJECT
  public:
