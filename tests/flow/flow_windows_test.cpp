@@ -184,14 +184,17 @@ class FlowWindowsTest : public QObject {
     QVERIFY(Shows(opt3, QColor(0, 0, 192)));
     testing::SaveShot(&w, "new_game_hover");
 
-    // Held down, on the text or in the empty end of the button, a small move keeps the press.
-    for (const QPoint at : {onText, QPoint(opt4->width() - 4, 12)}) {
-      QTest::mousePress(opt4, Qt::LeftButton, {}, at);
-      QCOMPARE(ButtonGroup::LookOf(opt4), LabelButton::Look::Pressed);
-      Drag(opt4, at + QPoint(1, 0));
-      QCOMPARE(ButtonGroup::LookOf(opt4), LabelButton::Look::Pressed);
-      QVERIFY(Shows(opt4, QColor(192, 192, 255)));
-      QTest::mouseRelease(opt4, Qt::LeftButton, {}, at + QPoint(1, 0));
+    // Held down, on an option's text, in the empty end of an option or on Continue, a small move
+    // keeps the press.
+    const std::pair<QWidget*, QPoint> presses[] = {
+        {opt4, onText}, {opt4, QPoint(opt4->width() - 4, 12)}, {cont, QPoint(10, 8)}};
+    for (const auto& [button, at] : presses) {
+      QTest::mousePress(button, Qt::LeftButton, {}, at);
+      QCOMPARE(ButtonGroup::LookOf(button), LabelButton::Look::Pressed);
+      Drag(button, at + QPoint(1, 0));
+      QCOMPARE(ButtonGroup::LookOf(button), LabelButton::Look::Pressed);
+      QVERIFY(Shows(button, QColor(192, 192, 255)));
+      QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-50, -50));
     }
     Hover(&w, QPoint(20, 210));
     for (QRadioButton* opt : w.findChildren<QRadioButton*>()) {
