@@ -20,52 +20,30 @@ OUT = os.path.join(os.path.dirname(HERE), "map.svg")
 FONT = "Liberation Sans, Arial, DejaVu Sans, sans-serif"
 
 # ---------------------------------------------------------------- territories
-# number: (name, x, y, neighbours)
-TERR = {
-    1: ("Alaskan Territory", 86, 62, [2, 29]),
-    2: ("Vancouver Territory", 111, 80, [1, 3, 6, 7]),
-    3: ("Montreal Territory", 136, 84, [2, 4, 7, 8]),
-    4: ("Quebec Territory", 200, 87, [3, 8, 5]),
-    5: ("Greenland", 280, 47, [4, 16]),
-    6: ("Western USA", 81, 131, [2, 7, 9]),
-    7: ("Midwest USA", 110, 134, [2, 3, 6, 8, 9]),
-    8: ("Eastern USA", 144, 136, [3, 4, 7, 11]),
-    9: ("Mexico", 92, 166, [6, 7, 10]),
-    10: ("Central America", 118, 192, [9, 11, 12]),
-    11: ("Caribbean", 150, 175, [8, 10, 12]),
-    12: ("Colombian Territory", 169, 206, [10, 11, 13, 14]),
-    13: ("Peruvian Territory", 155, 255, [12, 14, 15]),
-    14: ("Brazilian Territory", 206, 250, [12, 13, 15, 23]),
-    15: ("Argentinian Territory", 195, 294, [13, 14]),
-    16: ("England", 315, 103, [5, 18]),
-    17: ("Spain", 312, 135, [23, 18, 24]),
-    18: ("French Territory", 335, 124, [16, 17, 20]),
-    19: ("Scandanavian Territory", 376, 74, [20, 21, 29, 30]),
-    20: ("German Territory", 360, 122, [18, 19, 21, 22, 24]),
-    21: ("Polish Territory", 385, 108, [19, 20, 30]),
-    22: ("Turkish Territory", 412, 142, [20, 24, 28, 30, 32]),
-    23: ("Western Africa", 316, 182, [17, 24, 25, 14]),
-    24: ("Northern Africa", 374, 162, [17, 20, 22, 28, 23, 25]),
-    25: ("Middle Africa", 392, 199, [23, 24, 26, 28]),
-    26: ("Southern Africa", 382, 243, [25, 27]),
-    27: ("South Africa", 381, 285, [26]),
-    28: ("Suadi Arabian Territory", 427, 172, [22, 24, 25, 32]),
-    29: ("Northern Russia", 508, 69, [19, 30, 31, 33, 34, 1]),
-    30: ("Ukranian Territory", 410, 108, [19, 21, 22, 29, 31]),
-    31: ("Western Russia", 460, 106, [29, 30, 32, 33, 36]),
-    32: ("Middle East", 466, 148, [22, 28, 31, 36, 37]),
-    33: ("Eastern Russia", 532, 100, [29, 31, 36, 34]),
-    34: ("Manchurian Territory", 588, 111, [29, 33, 35, 36]),
-    35: ("Japan", 636, 127, [34]),
-    36: ("China", 554, 144, [31, 32, 33, 34, 37, 38]),
-    37: ("India", 504, 174, [32, 36, 38]),
-    38: ("Southern Asia", 550, 180, [36, 37, 39]),
-    39: ("Indonesian Territory", 602, 227, [38, 40, 41]),
-    40: ("New Guinean Territory", 660, 240, [39, 42]),
-    41: ("Western Australia", 600, 288, [39, 42]),
-    42: ("Eastern Australia", 640, 294, [40, 41]),
-}
-OIL = [1, 7, 28, 29, 32, 33]
+TABLE = os.path.join(os.path.dirname(os.path.dirname(HERE)), "src", "game", "territories.txt")
+
+
+def read_territories(path=TABLE):
+    """The territory table the game is built from: {number: (name, x, y, neighbours)}, oil fields."""
+    terr, oil = {}, []
+    with open(path, encoding="utf-8") as f:
+        for line_number, line in enumerate(f, 1):
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            parts = line.split(None, 6)
+            try:
+                number, x, y, _wealth = (int(v) for v in parts[:4])
+                neighbours = [int(v) for v in parts[5].split(",")]
+                name = parts[6].strip()
+            except (ValueError, IndexError):
+                sys.exit("%s:%d: expected: number x y wealth oil|- neighbours name" % (path, line_number))
+            terr[number] = (name, x, y, neighbours)
+            if parts[4] == "oil":
+                oil.append(number)
+    return terr, oil
+
+
+TERR, OIL = read_territories()
 
 # Extra seed points that shape each territory (the marker point is always a seed).
 SEEDS = {
