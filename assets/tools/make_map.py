@@ -594,12 +594,12 @@ def tree(x, y):
         fmt(x), fmt(y), fmt(x - 0.5), fmt(y - 0.5))
 
 
-def oil_symbol(x, y):
+def oil_symbol(t, x, y):
     # a black oil drop with a highlight
-    return ('<g transform="translate(%s %s)">'
+    return ('<g id="oil%d" transform="translate(%s %s)">'
             '<path d="M0 -4.6C1.2 -2.6 3.1 -0.6 3.1 1.4A3.1 3.1 0 0 1 -3.1 1.4C-3.1 -0.6 -1.2 -2.6 0 -4.6Z" fill="#0a0a0a" stroke="#f0dc9a" stroke-width="0.6"/>'
             '<path d="M-1.6 1.1A1.6 1.6 0 0 0 -0.4 2.9" fill="none" stroke="#ffffff" stroke-opacity="0.75" stroke-width="0.7" stroke-linecap="round"/>'
-            '</g>') % (fmt(x), fmt(y))
+            '</g>') % (t, fmt(x), fmt(y))
 
 
 def compass(cx, cy, r):
@@ -776,29 +776,39 @@ def main():
     A('<path d="%s" fill="url(#ice)" stroke="#5d7486" stroke-width="0.8"/>\n' % path_of(ant, True))
 
     # sea lanes (drawn under the land so only the sea part shows)
-    lane_svg = ['<g fill="none" stroke="#e4f1fb" stroke-opacity="0.85" stroke-width="1.1" stroke-dasharray="3 2.2" stroke-linecap="round">']
+    # (id, path data); the ids let the map test find each lane with its two territories
+    lane_paths = []
     for a, b in lanes:
         if (a, b) == (1, 29):
             continue
         pa = coast_pts[a]
         pb = coast_pts[b]
-        best = None
-        for p in pa:
-            for q in pb:
-                d = (p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2
-                if best is None or d < best[0]:
-                    best = (d, p, q)
-        d, p, q = best
-        # lead the lane a little into the land on both sides, toward the points
-        dist = math.sqrt(d)
-        over = max(4.0, (16.0 - dist) / 2.0)
 
-        def into(pt, other):
-            # carry the lane on a little past the coast, along the crossing
-            vx, vy = pt[0] - other[0], pt[1] - other[1]
-            ln = math.hypot(vx, vy) or 1
-            return (pt[0] + vx / ln * over, pt[1] + vy / ln * over)
-        p2, q2 = into(p, q), into(q, p)
+        def crossing(p, q):
+            # lead the lane a little into the land on both sides, along the crossing
+            dist = math.hypot(p[0] - q[0], p[1] - q[1])
+            over = max(4.0, (16.0 - dist) / 2.0)
+
+            def into(pt, other):
+                vx, vy = pt[0] - other[0], pt[1] - other[1]
+                ln = math.hypot(vx, vy) or 1
+                return (pt[0] + vx / ln * over, pt[1] + vy / ln * over)
+            return dist, into(p, q), into(q, p)
+
+        def lands_elsewhere(pt, t):
+            x, y = int(pt[0]), int(pt[1])
+            return 0 <= x < W and 0 <= y < H and lab[y][x] not in (t, -1)
+
+        # The shortest crossing that does not end in a third territory: near a border the
+        # shortest one can end on the far side of it and point the player at the wrong land.
+        pairs = [((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2, p, q) for p in pa for q in pb]
+        pairs.sort(key=lambda c: c[0])  # stable: among equals the first found, as before
+        dist, p2, q2 = crossing(pairs[0][1], pairs[0][2])
+        for _, p, q in pairs:
+            candidate = crossing(p, q)
+            if not lands_elsewhere(candidate[1], a) and not lands_elsewhere(candidate[2], b):
+                dist, p2, q2 = candidate
+                break
         if dist > 30:
             # gentle curve for long lanes
             mx, my = (p2[0] + q2[0]) / 2, (p2[1] + q2[1]) / 2
@@ -806,15 +816,14 @@ def main():
             ln = math.hypot(nx, ny) or 1
             bend = min(18, dist * 0.12)
             cx, cy = mx + nx / ln * bend, my + ny / ln * bend
-            lane_svg.append('<path d="M%s %sQ%s %s %s %s"/>' % (fmt(p2[0]), fmt(p2[1]), fmt(cx), fmt(cy), fmt(q2[0]), fmt(q2[1])))
+            lane_paths.append(("lane%d-%d" % (a, b), "M%s %sQ%s %s %s %s" % (fmt(p2[0]), fmt(p2[1]), fmt(cx), fmt(cy), fmt(q2[0]), fmt(q2[1]))))
         else:
-            lane_svg.append('<path d="M%s %sL%s %s"/>' % (fmt(p2[0]), fmt(p2[1]), fmt(q2[0]), fmt(q2[1])))
+            lane_paths.append(("lane%d-%d" % (a, b), "M%s %sL%s %s" % (fmt(p2[0]), fmt(p2[1]), fmt(q2[0]), fmt(q2[1]))))
     # Alaska - Northern Russia: across the date line, off both edges
     ak = min(coast_pts[1], key=lambda p: p[0])
     ru = max(coast_pts[29], key=lambda p: p[0])
-    lane_svg.append('<path d="M%s %sQ%s %s 13 %s"/>' % (fmt(ak[0] + 3), fmt(ak[1]), fmt((ak[0] + 13) / 2), fmt(ak[1] - 6), fmt(ak[1] - 4)))
-    lane_svg.append('<path d="M%s %sQ%s %s 737 %s"/>' % (fmt(ru[0] - 3), fmt(ru[1]), fmt((ru[0] + 737) / 2), fmt(ru[1] - 6), fmt(ru[1] - 4)))
-    lane_svg.append('</g>\n')
+    lane_paths.append(("lane1-29a", "M%s %sQ%s %s 13 %s" % (fmt(ak[0] + 3), fmt(ak[1]), fmt((ak[0] + 13) / 2), fmt(ak[1] - 6), fmt(ak[1] - 4))))
+    lane_paths.append(("lane1-29b", "M%s %sQ%s %s 737 %s" % (fmt(ru[0] - 3), fmt(ru[1]), fmt((ru[0] + 737) / 2), fmt(ru[1] - 6), fmt(ru[1] - 4))))
     arrow_y_l = ak[1] - 4
     arrow_y_r = ru[1] - 4
 
@@ -827,6 +836,8 @@ def main():
         d = "".join(path_of(r, True) for r in terr_rings[t])
         A('<defs><path id="t%d" d="%s"/></defs><use xlink:href="#t%d" fill="%s"/>\n' % (t, d, t, col))
     A('</g>\n')
+    # the marker point each territory was drawn around, for the map test (draws nothing)
+    A('<g>' + "".join('<g id="marker%d" transform="translate(%d %d)"/>' % (t, TERR[t][1], TERR[t][2]) for t in TERR) + '</g>\n')
     # lighting overlay over all land
     A('<g fill="url(#light)" fill-rule="evenodd">' + "".join('<use xlink:href="#t%d"/>' % t for t in TERR) + '</g>\n')
 
@@ -865,8 +876,9 @@ def main():
     A('</g>\n')
 
     # sea lanes on top of the land so that short crossings stay visible
-    A('<g fill="none" stroke="#0b1a2a" stroke-opacity="0.45" stroke-width="2.6" stroke-linecap="round">' + ''.join(lane_svg[1:-1]) + '</g>\n')
-    A(''.join(lane_svg))
+    A('<g fill="none" stroke="#0b1a2a" stroke-opacity="0.45" stroke-width="2.6" stroke-linecap="round">' + ''.join('<path d="%s"/>' % d for _, d in lane_paths) + '</g>\n')
+    A('<g fill="none" stroke="#e4f1fb" stroke-opacity="0.85" stroke-width="1.1" stroke-dasharray="3 2.2" stroke-linecap="round">'
+      + ''.join('<path id="%s" d="%s"/>' % lane for lane in lane_paths) + '</g>\n')
 
     # sea names
     def label(x, y, text, size=8.5, spacing=None, op=0.55):
@@ -936,10 +948,10 @@ def main():
         chosen = best[1]
         numrects.append(chosen)
         bx, by, bx2, by2 = chosen
-        badges.append('<path d="M%s %sH%sA2.5 2.5 0 0 1 %s %sV%sA2.5 2.5 0 0 1 %s %sH%sA2.5 2.5 0 0 1 %s %sV%sA2.5 2.5 0 0 1 %s %sZ" fill="#120e08" fill-opacity="0.82" stroke="#e2c878" stroke-opacity="0.7" stroke-width="0.5"/>' % (
-            fmt(bx + 2.5), fmt(by), fmt(bx2 - 2.5), fmt(bx2), fmt(by + 2.5), fmt(by2 - 2.5), fmt(bx2 - 2.5), fmt(by2),
+        badges.append('<g id="badge%d"><path d="M%s %sH%sA2.5 2.5 0 0 1 %s %sV%sA2.5 2.5 0 0 1 %s %sH%sA2.5 2.5 0 0 1 %s %sV%sA2.5 2.5 0 0 1 %s %sZ" fill="#120e08" fill-opacity="0.82" stroke="#e2c878" stroke-opacity="0.7" stroke-width="0.5"/>' % (
+            t, fmt(bx + 2.5), fmt(by), fmt(bx2 - 2.5), fmt(bx2), fmt(by + 2.5), fmt(by2 - 2.5), fmt(bx2 - 2.5), fmt(by2),
             fmt(bx + 2.5), fmt(bx), fmt(by2 - 2.5), fmt(by + 2.5), fmt(bx + 2.5), fmt(by)))
-        badges.append('<text x="%s" y="%s" font-family="%s" font-size="8.5" font-weight="bold" fill="#f6e7b4" text-anchor="middle">%d</text>' % (
+        badges.append('<text x="%s" y="%s" font-family="%s" font-size="8.5" font-weight="bold" fill="#f6e7b4" text-anchor="middle">%d</text></g>' % (
             fmt((bx + bx2) / 2), fmt(by2 - 2.2), FONT, t))
     A('<g>' + "".join(badges) + '</g>\n')
     oils = []
@@ -963,7 +975,7 @@ def main():
         if best is None:
             print("WARNING: no oil place for", t)
             continue
-        oils.append(oil_symbol(best[1], best[2]))
+        oils.append(oil_symbol(t, best[1], best[2]))
         numrects.append(best[3])
     A("".join(oils) + "\n")
 
