@@ -7,6 +7,9 @@ noisy distance so the borders wander like real ones.  Borders are traced
 from the raster into shared polylines, simplified and smoothed, so
 neighbouring territories share exactly the same border line.
 
+The territories themselves (numbers, names, marker points, neighbours, oil) come from
+src/game/territories.txt, the table the game is built from.
+
 Run:  python3 assets/tools/make_map.py
 """
 import math

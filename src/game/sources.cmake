@@ -17,4 +17,5 @@ add_custom_command(
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/territories.txt ${CMAKE_SOURCE_DIR}/cmake/world_table.cmake
   COMMENT "Generating the world table from territories.txt"
   VERBATIM)
+add_custom_target(tarnovia_world_table DEPENDS ${TARNOVIA_GENERATED_DIR}/game/world_table.inc)
 list(APPEND TARNOVIA_RULES_SOURCES ${TARNOVIA_GENERATED_DIR}/game/world_table.inc)
