@@ -38,6 +38,8 @@ def read_territories(path=TABLE):
                 number, x, y, _wealth = (int(v) for v in parts[:4])
                 neighbours = [int(v) for v in parts[5].split(",")]
                 name = parts[6].strip()
+                if parts[4] not in ("oil", "-"):
+                    raise ValueError(parts[4])
             except (ValueError, IndexError):
                 sys.exit("%s:%d: expected: number x y wealth oil|- neighbours name" % (path, line_number))
             terr[number] = (name, x, y, neighbours)

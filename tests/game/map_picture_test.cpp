@@ -58,38 +58,31 @@ constexpr double LaneReach = 3.0;
 constexpr double BadgeReach = 40.0;
 constexpr double OilReach = 32.0;
 
-// On-curve points of each subpath (M, L, H, V and the ends of Q curves): the vertices of a
-// territory outline, the two ends of a lane.
+// On-curve points of each subpath of absolute M, L and Q commands, which is all the map script
+// writes for outlines and lanes: the vertices of a territory, the two ends of a lane.
 std::vector<Ring> ParsePath(const QString& d) {
-  static const QRegularExpression token(QStringLiteral("[MLHVQZmlhvqz]|-?[0-9]*\\.?[0-9]+"));
+  static const QRegularExpression token(QStringLiteral("[A-Za-z]|-?[0-9]*\\.?[0-9]+"));
   std::vector<Ring> rings;
   std::vector<double> args;
   QChar command;
-  auto flush = [&] {
-    const char c = command.toLatin1();
-    if (c == 'M') rings.emplace_back();
-    if (rings.empty()) return;
-    Ring& ring = rings.back();
-    const Point last = ring.empty() ? Point{} : ring.back();
-    if ((c == 'M' || c == 'L') && args.size() == 2) ring.push_back({args[0], args[1]});
-    if (c == 'H' && args.size() == 1) ring.push_back({args[0], last.y});
-    if (c == 'V' && args.size() == 1) ring.push_back({last.x, args[0]});
-    if (c == 'Q' && args.size() == 4) ring.push_back({args[2], args[3]});
-    args.clear();
-  };
   for (const QRegularExpressionMatch& m : token.globalMatch(d)) {
     const QString t = m.captured();
     if (t[0].isLetter()) {
-      command = t[0].toUpper();
+      command = t[0];
       args.clear();
       continue;
     }
     args.push_back(t.toDouble());
-    const std::size_t need = command == 'Q' ? 4 : (command == 'H' || command == 'V') ? 1 : 2;
-    if (args.size() == need) {
-      flush();
-      if (command == 'M') command = 'L';  // further pairs after M are lines
+    if (args.size() < (command == 'Q' ? 4u : 2u)) continue;
+    if (command == 'M') {
+      rings.push_back({{args[0], args[1]}});
+      command = 'L';  // further pairs after M are lines
+    } else if (rings.empty() || (command != 'L' && command != 'Q')) {
+      break;  // not a path the map script wrote
+    } else {
+      rings.back().push_back(command == 'Q' ? Point{args[2], args[3]} : Point{args[0], args[1]});
     }
+    args.clear();
   }
   return rings;
 }
