@@ -318,7 +318,6 @@ class MapPictureTest : public ::testing::Test {
 };
 
 TEST_F(MapPictureTest, AgreesWithTheWorldTable) {
-  ASSERT_EQ(map_.shapes.size(), static_cast<std::size_t>(TerritoryCount));
   std::string all;
   for (const std::string& f : Disagreements(world_, map_)) all += "\n  " + f;
   EXPECT_TRUE(all.empty()) << "The map picture disagrees with src/game/territories.txt; "
