@@ -3,8 +3,10 @@
 # Usage: cmake -DTABLE=territories.txt -DOUTPUT=world_table.inc -P world_table.cmake
 cmake_minimum_required(VERSION 3.25)
 
+# The first line of the error output is the whole message, in the file:line: form editors know.
 function(table_error line_number text)
-  message(FATAL_ERROR "${TABLE}:${line_number}: ${text}")
+  message(NOTICE "${TABLE}:${line_number}: ${text}")
+  message(FATAL_ERROR "The world table was not made.")
 endfunction()
 
 # Read by hand rather than with file(STRINGS), which drops blank lines and so miscounts them.
@@ -88,4 +90,10 @@ foreach(t RANGE 1 ${count})
 endforeach()
 
 # Rewritten only when it changes, so a comment edit in the table rebuilds nothing.
-file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "${rows}" @ONLY)
+set(old "")
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+endif()
+if(NOT old STREQUAL rows)
+  file(WRITE "${OUTPUT}" "${rows}")
+endif()

@@ -13,7 +13,6 @@ if(TARNOVIA_FUZZ)
     ${CMAKE_SOURCE_DIR}/src/game/world.cpp
     ${CMAKE_SOURCE_DIR}/src/game/numbers.cpp)
   target_include_directories(saves_reader_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src ${TARNOVIA_GENERATED_DIR})
-  add_dependencies(saves_reader_fuzz tarnovia_world_table)
   target_compile_options(saves_reader_fuzz PRIVATE -fsanitize=fuzzer,address,undefined
                          -fno-sanitize-recover=undefined)
   target_link_options(saves_reader_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
