@@ -202,21 +202,25 @@ std::string At(Point p) {
   return text;
 }
 
+Point MarkerOf(const GameState& s, int number) {
+  const Territory& t = s.Territories[static_cast<std::size_t>(number - 1)];
+  return {static_cast<double>(t.MapX), static_cast<double>(t.MapY)};
+}
+
+// The territory whose marker point is closest: a badge or drop must sit by its own one.
+int NearestMarker(const GameState& s, Point p) {
+  int best = 1;
+  for (int n = 2; n <= TerritoryCount; ++n) {
+    if (Distance(p, MarkerOf(s, n)) < Distance(p, MarkerOf(s, best))) best = n;
+  }
+  return best;
+}
+
 void CheckPlaces(const GameState& s, const MapPicture& map, std::vector<std::string>& faults) {
   for (int n = 1; n <= TerritoryCount; ++n) {
     const Territory& t = s.Territories[static_cast<std::size_t>(n - 1)];
-    const Point marker{static_cast<double>(t.MapX), static_cast<double>(t.MapY)};
-    auto nearest = [&](Point p) {
-      int best = 1;
-      for (int o = 2; o <= TerritoryCount; ++o) {
-        const Territory& u = s.Territories[static_cast<std::size_t>(o - 1)];
-        const Territory& b = s.Territories[static_cast<std::size_t>(best - 1)];
-        if (Distance(p, {double(u.MapX), double(u.MapY)}) <
-            Distance(p, {double(b.MapX), double(b.MapY)}))
-          best = o;
-      }
-      return best;
-    };
+    const Point marker = MarkerOf(s, n);
+    auto nearest = [&](Point p) { return NearestMarker(s, p); };
     const std::string who = Label(s, n);
     if (!map.shapes.count(n)) {
       faults.push_back(who + " has no shape");
