@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "actions/attack.h"
+#include "actions/show_outcome.h"
 #include "actions/strike.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
@@ -61,36 +62,15 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
 
 void AttackDialog::Attck() {
   GameSession& s = session();
-  const AttackResult result = tarnovia::Attck(
-      s.state, s.random(), s.view(), look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
+  const AttackOutcome result = AttackTerritory(
+      s.state, s.random(), look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
       look::FromQt(txtTroops_->text()), look::FromQt(txtTanks_->text()));
-  switch (result.Outcome) {
-    case AttackResult::Kind::Beep:
-      s.messages().Beep();
-      return;
-    case AttackResult::Kind::Refused:
-      s.messages().Tell(result.Refusal);
-      return;
-    case AttackResult::Kind::Fought:
-      CloseQuietly();
-      return;
-  }
+  if (ShowOutcome(s, result)) CloseQuietly();
 }
 
 void AttackDialog::Strike() {
   GameSession& s = session();
-  const StrikeResult result = tarnovia::Strike(s.state, s.view(), look::FromQt(txtN_->text()));
-  switch (result.Outcome) {
-    case StrikeResult::Kind::Beep:
-      s.messages().Beep();
-      return;
-    case StrikeResult::Kind::Refused:
-      s.messages().Tell(result.Refusal);
-      return;
-    case StrikeResult::Kind::Struck:
-      CloseQuietly();
-      return;
-  }
+  if (ShowOutcome(s, tarnovia::Strike(s.state, look::FromQt(txtN_->text())))) CloseQuietly();
 }
 
 }  // namespace tarnovia

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 
 #include "actions/buy.h"
+#include "actions/show_outcome.h"
+#include "actions/trade.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/messages.h"
@@ -18,12 +20,15 @@ BuyDialog::BuyDialog(GameSession& session, QWidget* parent)
                    look::Teal, caption);
   LabelButton* go =
       AddButton("lblGo", QStringLiteral("Buy"), QRect(90, 176, 100, 26), [this] { Buy(); });
+  const std::string troops = CountCaption("Troops", TroopPrice);
+  const std::string tanks = CountCaption("Tanks", TankPrice);
+  const std::string oil = OilCaption();
   const std::vector<QLineEdit*> boxes = AddEntryRows(
       {
           {"lbl3", "Territory # with Factory:", "txtC1", 2},
-          {"lbl4", "Number of Troops($10):", "txtTroops", 3},
-          {"lbl5", "Number of Tanks($40):", "txtTanks", 3},
-          {"lbl6", "Barrels of Oil($1/3):", "txtOil", 3},
+          {"lbl4", troops.c_str(), "txtTroops", 3},
+          {"lbl5", tanks.c_str(), "txtTanks", 3},
+          {"lbl6", oil.c_str(), "txtOil", 3},
       },
       46, 176, 200, go);
   txtC1_ = boxes[0];
@@ -35,16 +40,10 @@ BuyDialog::BuyDialog(GameSession& session, QWidget* parent)
 
 void BuyDialog::Buy() {
   GameSession& s = session();
-  const BuyResult r =
+  const Outcome r =
       tarnovia::Buy(s.state, look::FromQt(txtC1_->text()), look::FromQt(txtTroops_->text()),
                     look::FromQt(txtTanks_->text()), look::FromQt(txtOil_->text()));
-  if (r.Refusal) {
-    s.messages().Tell(*r.Refusal);
-    return;
-  }
-  s.view().RefreshMap();
-  s.view().ShowReport(*r.Details);
-  CloseQuietly();
+  if (ShowOutcome(s, r)) CloseQuietly();
 }
 
 }  // namespace tarnovia

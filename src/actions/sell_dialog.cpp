@@ -4,6 +4,8 @@
 #include <QLineEdit>
 
 #include "actions/sell.h"
+#include "actions/show_outcome.h"
+#include "actions/trade.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/messages.h"
@@ -20,12 +22,15 @@ SellDialog::SellDialog(GameSession& session, QWidget* parent)
   lblA->setWordWrap(true);
   LabelButton* go =
       AddButton("lblGo", QStringLiteral("Sell"), QRect(90, 194, 100, 26), [this] { Entr(); });
+  const std::string troops = CountCaption("Troops", TroopSalePrice);
+  const std::string tanks = CountCaption("Tanks", TankSalePrice);
+  const std::string oil = OilCaption();
   const std::vector<QLineEdit*> boxes = AddEntryRows(
       {
           {"lbl3", "Territory #:", "txtC1", 2},
-          {"lbl4", "Number of Troops($7):", "txtTroops", 3},
-          {"lbl5", "Number of Tanks($30):", "txtTanks", 3},
-          {"lbl6", "Barrels of Oil($1/3):", "txtOil", 3},
+          {"lbl4", troops.c_str(), "txtTroops", 3},
+          {"lbl5", tanks.c_str(), "txtTanks", 3},
+          {"lbl6", oil.c_str(), "txtOil", 3},
       },
       64, 176, 200, go);
   txtC1_ = boxes[0];
@@ -37,20 +42,10 @@ SellDialog::SellDialog(GameSession& session, QWidget* parent)
 
 void SellDialog::Entr() {
   GameSession& s = session();
-  const SaleResult r =
-      tarnovia::Entr(s.state, look::FromQt(txtC1_->text()), look::FromQt(txtTroops_->text()),
+  const Outcome r =
+      tarnovia::Sell(s.state, look::FromQt(txtC1_->text()), look::FromQt(txtTroops_->text()),
                      look::FromQt(txtTanks_->text()), look::FromQt(txtOil_->text()));
-  if (r.Refusal) {
-    s.messages().Tell(*r.Refusal);
-    return;
-  }
-  s.view().RefreshMap();
-  if (r.Announcement) {
-    s.view().Announce(*r.Announcement);
-  } else {
-    s.view().ShowReport(*r.Details);
-  }
-  CloseQuietly();
+  if (ShowOutcome(s, r)) CloseQuietly();
 }
 
 }  // namespace tarnovia

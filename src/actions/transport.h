@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "actions/outcome.h"
 #include "game/game_state.h"
-#include "game/game_view.h"
 
 namespace tarnovia {
 
@@ -19,22 +19,11 @@ struct MoveStatus {
 // "You have 2 moves left this turn." and the like for the current player.
 MoveStatus MovesLeftStatus(const GameState& state);
 
-struct TransportResult {
-  enum class Kind {
-    Beep,     // no moves left: only the system beep, nothing else
-    Refused,  // Text is the message; nothing changed
-    Moved,    // Text is the new status line
-  };
-  Kind Outcome = Kind::Refused;
-  std::string Text;
-
-  bool operator==(const TransportResult&) const = default;
-};
-
 // Moves troops and tanks of the current player into a neighbour the player owns or nobody holds,
 // from the texts of the four entry boxes as typed. A move costs one of the turn's moves whatever
-// it carries; a source left empty goes back to nobody. Redraws the map after a move.
-TransportResult Tran(GameState& state, GameView& view, std::string_view from, std::string_view to,
-                     std::string_view troops, std::string_view tanks);
+// it carries; a source left empty goes back to nobody. Without moves left it only beeps. A move
+// redraws the map, and its text is the dialog's new status line.
+Outcome Transport(GameState& state, std::string_view from, std::string_view to,
+                  std::string_view troops, std::string_view tanks);
 
 }  // namespace tarnovia

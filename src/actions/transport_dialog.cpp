@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "actions/show_outcome.h"
 #include "actions/transport.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/messages.h"
 
 namespace tarnovia {
+
 TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmTransport"),
                  QStringLiteral("Tarnovia - Transport"), QSize(280, 250),
@@ -40,23 +42,14 @@ TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
 
 void TransportDialog::Tran() {
   GameSession& s = session();
-  const TransportResult result =
-      tarnovia::Tran(s.state, s.view(), look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
-                     look::FromQt(txtTroops_->text()), look::FromQt(txtTanks_->text()));
-  switch (result.Outcome) {
-    case TransportResult::Kind::Beep:
-      s.messages().Beep();
-      return;
-    case TransportResult::Kind::Refused:
-      s.messages().Tell(result.Text);
-      return;
-    case TransportResult::Kind::Moved:
-      lblA_->setText(look::ToQt(result.Text));
-      txtTroops_->clear();
-      txtTanks_->clear();
-      lblGo_->setEnabled(MovesLeftStatus(s.state).CanMove);
-      return;
-  }
+  const Outcome result =
+      Transport(s.state, look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
+                look::FromQt(txtTroops_->text()), look::FromQt(txtTanks_->text()));
+  if (!ShowOutcome(s, result)) return;
+  lblA_->setText(look::ToQt(result.Text));
+  txtTroops_->clear();
+  txtTanks_->clear();
+  lblGo_->setEnabled(MovesLeftStatus(s.state).CanMove);
 }
 
 }  // namespace tarnovia
