@@ -69,6 +69,34 @@ TEST(Sell, BadEntriesAreRefusedAndChangeNothing) {
   }
 }
 
+TEST(Sell, AGainPastTheLargestSumIsRefusedEvenWhenDebtWouldTakeIt) {
+  struct Case {
+    int money;
+    const char* troops;
+    bool made;
+    const char* why;
+  };
+  const Case cases[] = {
+      {-100, "4681", true, "$32767 is the largest gain"},
+      {-100, "4682", false, "$32774 is past it, though the money would end at $32674"},
+      {-32768, "4700", false, "the deepest debt changes nothing"},
+  };
+  for (const Case& c : cases) {
+    GameState s = Stock(8, c.money);
+    s.Territories[11].Troops = 5000;
+    s.Players[0].Troops = 5005;
+    const GameState before = s;
+    const Outcome r = Sell(s, "12", c.troops, "", "");
+    EXPECT_EQ(r.IsDone(), c.made) << c.why;
+    if (c.made) {
+      EXPECT_EQ(s.Players[0].Money, c.money + 32767) << c.why;
+    } else {
+      EXPECT_EQ(r.Refusal().value_or("(sold)"), kNoDeal) << c.why;
+      EXPECT_EQ(s, before) << c.why;
+    }
+  }
+}
+
 TEST(Sell, TroopsTanksAndOilInOneSale) {
   GameState s = Stock();
   const Outcome r = Sell(s, "12", "4", "1", "8");
