@@ -75,21 +75,14 @@ Report BattleReport(const GameState& state, int target, const BattleResult& batt
 
 }  // namespace
 
-AttackStatus AttacksLeftStatus(const GameState& state) {
-  switch (state.Current().AttacksLeft) {
-    case 2:
-      return {"You have 2 attacks left this turn.", true};
-    case 1:
-      return {"You have 1 attack left this turn.", true};
-    default:
-      return {"You have 0 attacks left this turn.", false};
-  }
+CommandStatus AttacksLeftStatus(const GameState& state) {
+  return LeftThisTurn(state.Current().AttacksLeft, "attack", "attacks");
 }
 
 AttackOutcome AttackTerritory(GameState& state, Random& random, std::string_view from,
                               std::string_view to, std::string_view troops,
                               std::string_view tanks) {
-  if (!AttacksLeftStatus(state).CanAttack) return Refuse(Outcome::JustBeep());
+  if (!AttacksLeftStatus(state).Usable) return Refuse(Outcome::JustBeep());
   random.Reseed();
   Orders orders;
   if (std::optional<std::string> refusal = Validate(state, from, to, troops, tanks, orders)) {

@@ -10,16 +10,8 @@
 
 namespace tarnovia {
 
-// The attack window's attacks-left line and whether its "Attack" works.
-struct AttackStatus {
-  std::string Text;
-  bool CanAttack = false;
-
-  bool operator==(const AttackStatus&) const = default;
-};
-
 // "You have 2 attacks left this turn." and the like for the current player.
-AttackStatus AttacksLeftStatus(const GameState& state);
+CommandStatus AttacksLeftStatus(const GameState& state);
 
 // An attack's outcome, with the battle behind its report.
 struct AttackOutcome : Outcome {

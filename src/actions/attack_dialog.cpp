@@ -9,35 +9,24 @@
 #include "actions/strike.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
-#include "screens/messages.h"
 
 namespace tarnovia {
 
 AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmAttack"), QStringLiteral("Tarnovia - Attack"),
-                 QSize(280, 384), WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+    : ActionDialog(session, parent, QStringLiteral("frmAttack"),
+                   QStringLiteral("Tarnovia - Attack"), QSize(280, 384),
+                   WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   const QFont heading = look::ArialFont(12, true);
 
   AddLabel("lbl1", QStringLiteral("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
   lblAttack_ = AddButton("lblAttack", QStringLiteral("Attack"), QRect(90, 174, 100, 26),
                          [this] { Attck(); });
-  const std::vector<QLineEdit*> boxes = AddEntryRows(
-      {
-          {"lbl3", "Attacking territory #:", "txtC1", 2},
-          {"Label1", "Defending territory #:", "txtC2", 2},
-          {"lbl4", "Number of Troops:", "txtTroops", 3},
-          {"lbl5", "Number of Tanks:", "txtTanks", 3},
-      },
-      44, 166, 186, lblAttack_);
-  txtC1_ = boxes[0];
-  txtC2_ = boxes[1];
-  txtTroops_ = boxes[2];
-  txtTanks_ = boxes[3];
-  const AttackStatus attacks = AttacksLeftStatus(session.state);
+  AddOrderRows("Attacking territory #:", "Defending territory #:", lblAttack_);
+  const CommandStatus attacks = AttacksLeftStatus(session.state);
   AddLabel("lblA", look::ToQt(attacks.Text), QRect(16, 206, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
-  lblAttack_->setEnabled(attacks.CanAttack);
+  lblAttack_->setEnabled(attacks.Usable);
 
   auto* line = new QFrame(this);
   line->setObjectName(QStringLiteral("Line1"));
@@ -51,10 +40,10 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   AddLabel("Label2", QStringLiteral("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white,
            caption);
   txtN_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, lblStrike_);
-  const NukeStatus bomb = BombStatus(session.state);
+  const CommandStatus bomb = BombStatus(session.state);
   AddLabel("lblN", look::ToQt(bomb.Text), QRect(16, 352, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
-  lblStrike_->setEnabled(bomb.CanStrike);
+  lblStrike_->setEnabled(bomb.Usable);
 
   setTabOrder(txtTanks_, txtN_);
   txtC1_->setFocus();

@@ -12,12 +12,8 @@ namespace {
 // the refusal in *refusal.
 int FactoryTerritory(const GameState& s, std::string_view text, const char* what,
                      std::optional<std::string>* refusal) {
-  std::string why;
-  const std::optional<int> found = TradeTerritory(text, "buy", what, &why);
-  if (!found) {
-    *refusal = why;
-    return -1;
-  }
+  const std::optional<int> found = TradeTerritory(text, "buy", what, refusal);
+  if (!found) return -1;
   const int index = *found;
   const auto t = static_cast<std::size_t>(index);
   if (!s.Current().Owns[t] || !s.Territories[t].HasFactory) {

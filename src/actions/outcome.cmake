@@ -3,4 +3,5 @@ list(APPEND TARNOVIA_RULES_SOURCES
 )
 list(APPEND TARNOVIA_UI_SOURCES
   src/actions/show_outcome.cpp
+  src/actions/action_dialog.cpp src/actions/action_dialog.h
 )

@@ -55,6 +55,18 @@ struct Outcome {
   }
 };
 
+// A dialog's status line for one of its commands, and whether that command works now.
+struct CommandStatus {
+  std::string Text;
+  bool Usable = false;
+
+  bool operator==(const CommandStatus&) const = default;
+};
+
+// What is left of a turn's two moves or attacks, as the dialogs say it: "You have 1 move left
+// this turn." A count other than 1 or 2 shows as none left.
+CommandStatus LeftThisTurn(int left, const char* one, const char* many);
+
 // Plays a made action out on the map: its sound, the redrawn map, then the report or the
 // announcement. Refusals show nothing here; they are the dialog's message.
 void ShowOnView(GameView& view, const Outcome& outcome);

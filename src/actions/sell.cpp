@@ -13,12 +13,8 @@ namespace {
 // index, or the refusal in *refusal.
 int SaleTerritory(const GameState& s, std::string_view text, const char* what, long long count,
                   bool tanks, std::optional<std::string>* refusal) {
-  std::string why;
-  const std::optional<int> found = TradeTerritory(text, "sell", what, &why);
-  if (!found) {
-    *refusal = why;
-    return -1;
-  }
+  const std::optional<int> found = TradeTerritory(text, "sell", what, refusal);
+  if (!found) return -1;
   const int index = *found;
   const auto t = static_cast<std::size_t>(index);
   if (!s.Current().Owns[t]) {

@@ -41,7 +41,7 @@ Report StrikeReport(const GameState& state, const Territory& target, Forces lost
 
 }  // namespace
 
-NukeStatus BombStatus(const GameState& state) {
+CommandStatus BombStatus(const GameState& state) {
   if (state.Current().HasNuke) return {"You have a nuclear bomb to use.", true};
   return {"You do not have a nuclear bomb.", false};
 }
@@ -59,7 +59,7 @@ Forces DropBomb(GameState& state, int territory) {
 }
 
 StrikeOutcome Strike(GameState& state, std::string_view territory) {
-  if (!BombStatus(state).CanStrike) return Refuse(Outcome::JustBeep());
+  if (!BombStatus(state).Usable) return Refuse(Outcome::JustBeep());
   int index = 0;
   if (std::optional<std::string> refusal = TargetIndex(territory, index)) {
     return Refuse(Outcome::Refuse(std::move(*refusal)));

@@ -9,16 +9,8 @@
 
 namespace tarnovia {
 
-// The attack window's bomb line and whether its "Launch Nuke" works.
-struct NukeStatus {
-  std::string Text;
-  bool CanStrike = false;
-
-  bool operator==(const NukeStatus&) const = default;
-};
-
 // "You have a nuclear bomb to use." or "You do not have a nuclear bomb."
-NukeStatus BombStatus(const GameState& state);
+CommandStatus BombStatus(const GameState& state);
 
 // A strike's outcome, with what the target lost.
 struct StrikeOutcome : Outcome {

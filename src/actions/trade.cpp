@@ -8,7 +8,7 @@
 namespace tarnovia {
 
 std::optional<int> TradeTerritory(std::string_view text, const char* verb, const char* what,
-                                  std::string* refusal) {
+                                  std::optional<std::string>* refusal) {
   const std::optional<double> number = EntryOrZero(text);
   if (!number) {
     *refusal = NoDeal;

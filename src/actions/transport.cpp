@@ -13,20 +13,13 @@ const std::string InvalidTransport = std::string("You entered invalid transport 
 
 }  // namespace
 
-MoveStatus MovesLeftStatus(const GameState& state) {
-  switch (state.Current().MovesLeft) {
-    case 2:
-      return {"You have 2 moves left this turn.", true};
-    case 1:
-      return {"You have 1 move left this turn.", true};
-    default:
-      return {"You have 0 moves left this turn.", false};
-  }
+CommandStatus MovesLeftStatus(const GameState& state) {
+  return LeftThisTurn(state.Current().MovesLeft, "move", "moves");
 }
 
 Outcome Transport(GameState& state, std::string_view from, std::string_view to,
                   std::string_view troopsText, std::string_view tanksText) {
-  if (!MovesLeftStatus(state).CanMove) return Outcome::JustBeep();
+  if (!MovesLeftStatus(state).Usable) return Outcome::JustBeep();
   if (from.empty())
     return Outcome::Refuse("Enter a number 1-42 for the territory with the starting units.");
   if (to.empty()) return Outcome::Refuse("Enter a number 1-42 for the destination territory.");

@@ -8,16 +8,8 @@
 
 namespace tarnovia {
 
-// The transport window's status line and whether its "Move" works.
-struct MoveStatus {
-  std::string Text;
-  bool CanMove = false;
-
-  bool operator==(const MoveStatus&) const = default;
-};
-
 // "You have 2 moves left this turn." and the like for the current player.
-MoveStatus MovesLeftStatus(const GameState& state);
+CommandStatus MovesLeftStatus(const GameState& state);
 
 // Moves troops and tanks of the current player into a neighbour the player owns or nobody holds,
 // from the texts of the four entry boxes as typed. A move costs one of the turn's moves whatever

@@ -42,6 +42,15 @@ struct Building {
   const char* builtIn;
 };
 
+const Building kBuildings[] = {
+    {&Territory::HasFactory, FactoryPrice, true,
+     "Building a factory requires a valid territory number (1-42).", "A factory requires $",
+     "and not already have a factory.", "Factory built in "},
+    {&Territory::HasDefense, DefensePrice, false,
+     "Building defense requires a valid territory number (1-42).", "Defense requires $",
+     "and not already have defense.", "Defense built in "},
+};
+
 Outcome Build(GameState& s, std::string_view text, const Building& b) {
   const std::optional<double> number = ParseNumber(text);
   const std::optional<int> whole = number ? RoundToInt(*number) : std::nullopt;
@@ -97,25 +106,11 @@ Outcome BuyUpgrade(GameState& s, UpgradeTrack track) {
 }
 
 Outcome BuildFactory(GameState& s, std::string_view territory) {
-  static const Building kFactory{&Territory::HasFactory,
-                                 FactoryPrice,
-                                 true,
-                                 "Building a factory requires a valid territory number (1-42).",
-                                 "A factory requires $",
-                                 "and not already have a factory.",
-                                 "Factory built in "};
-  return Build(s, territory, kFactory);
+  return Build(s, territory, kBuildings[0]);
 }
 
 Outcome BuildDefense(GameState& s, std::string_view territory) {
-  static const Building kDefense{&Territory::HasDefense,
-                                 DefensePrice,
-                                 false,
-                                 "Building defense requires a valid territory number (1-42).",
-                                 "Defense requires $",
-                                 "and not already have defense.",
-                                 "Defense built in "};
-  return Build(s, territory, kDefense);
+  return Build(s, territory, kBuildings[1]);
 }
 
 }  // namespace tarnovia

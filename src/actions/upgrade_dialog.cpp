@@ -8,7 +8,6 @@
 #include "game/numbers.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
-#include "screens/messages.h"
 
 namespace tarnovia {
 namespace {

@@ -22,6 +22,7 @@
 namespace tarnovia {
 namespace {
 
+// A box's typed text, or a label's caption.
 struct Typed {
   const char* box;
   const char* text;
@@ -38,6 +39,8 @@ struct Dialog {
   void (*board)(GameState&);
   GameWindow* (*open)(GameSession&);
   std::vector<const char*> boxes;
+  // Captions that carry the game's prices and names.
+  std::vector<Typed> captions;
 };
 
 const Dialog kDialogs[] = {
@@ -45,27 +48,44 @@ const Dialog kDialogs[] = {
      "Tarnovia - Buy",
      testing::BuyBoard,
      Open<BuyDialog>,
-     {"txtC1", "txtTroops", "txtTanks", "txtOil"}},
+     {"txtC1", "txtTroops", "txtTanks", "txtOil"},
+     {{"lbl3", "Territory # with Factory:"},
+      {"lbl4", "Number of Troops($10):"},
+      {"lbl5", "Number of Tanks($40):"},
+      {"lbl6", "Barrels of Oil($1/3):"}}},
     {"frmSell",
      "Tarnovia - Sell",
      testing::SellBoard,
      Open<SellDialog>,
-     {"txtC1", "txtTroops", "txtTanks", "txtOil"}},
+     {"txtC1", "txtTroops", "txtTanks", "txtOil"},
+     {{"lbl3", "Territory #:"},
+      {"lbl4", "Number of Troops($7):"},
+      {"lbl5", "Number of Tanks($30):"},
+      {"lbl6", "Barrels of Oil($1/3):"}}},
     {"frmTransport",
      "Tarnovia - Transport",
      testing::TransportBoard,
      Open<TransportDialog>,
-     {"txtC1", "txtC2", "txtTroops", "txtTanks"}},
+     {"txtC1", "txtC2", "txtTroops", "txtTanks"},
+     {{"lbl3", "Original territory #:"},
+      {"Label1", "Resulting territory #:"},
+      {"lbl4", "Number of Troops:"},
+      {"lbl5", "Number of Tanks:"}}},
     {"frmAttack",
      "Tarnovia - Attack",
      [](GameState& s) { testing::AttackBoard(s); },
      Open<AttackDialog>,
-     {"txtC1", "txtC2", "txtTroops", "txtTanks", "txtN"}},
+     {"txtC1", "txtC2", "txtTroops", "txtTanks", "txtN"},
+     {{"lbl3", "Attacking territory #:"},
+      {"Label1", "Defending territory #:"},
+      {"lbl4", "Number of Troops:"},
+      {"lbl5", "Number of Tanks:"}}},
     {"frmUpgrade",
      "Tarnovia - Upgrade",
      testing::UpgradeBoard,
      Open<UpgradeDialog>,
-     {"txtC1", "txtC2"}},
+     {"txtC1", "txtC2"},
+     {{"lblP1", "$180"}, {"lblP2", "$100"}}},
 };
 enum { Buy, Sell, Transport, Attack, Upgrade };
 
@@ -268,6 +288,7 @@ class ActionDialogsTest : public QObject {
     QCOMPARE(f.dialog->objectName(), QString::fromLatin1(d.window));
     QCOMPARE(f.dialog->windowTitle(), QString::fromLatin1(d.title));
     for (const char* box : d.boxes) QVERIFY2(f.Box(box)->text().isEmpty(), box);
+    for (const Typed& c : d.captions) QCOMPARE(f.Text(c.box), QString::fromLatin1(c.text));
     QVERIFY(f.dialog->isVisible());
   }
 

@@ -161,7 +161,7 @@ TEST(Attack, TakingTheLastTerritoryOfTheDefender) {
   EXPECT_FALSE(s.Territories[5].Occupied);
   EXPECT_EQ(s.Territories[8].Troops, 4);
   EXPECT_FALSE(s.Players[0].Eliminated);
-  EXPECT_EQ(AttacksLeftStatus(s), (AttackStatus{"You have 0 attacks left this turn.", false}));
+  EXPECT_EQ(AttacksLeftStatus(s), (CommandStatus{"You have 0 attacks left this turn.", false}));
 }
 
 TEST(Attack, SendingEverythingFromTheLastTerritoryAndLosing) {
@@ -222,11 +222,11 @@ TEST(Attack, NoAttacksLeftOnlyBeeps) {
   EXPECT_EQ(Attck(s, draws, view, "6", "9", "5", "").Result, Kind::Beep);
   EXPECT_TRUE(s == before);
   EXPECT_TRUE(view.sounds.empty());
-  EXPECT_EQ(AttacksLeftStatus(s), (AttackStatus{"You have 0 attacks left this turn.", false}));
+  EXPECT_EQ(AttacksLeftStatus(s), (CommandStatus{"You have 0 attacks left this turn.", false}));
   s.Players[0].AttacksLeft = 1;
-  EXPECT_EQ(AttacksLeftStatus(s), (AttackStatus{"You have 1 attack left this turn.", true}));
+  EXPECT_EQ(AttacksLeftStatus(s), (CommandStatus{"You have 1 attack left this turn.", true}));
   s.Players[0].AttacksLeft = 2;
-  EXPECT_EQ(AttacksLeftStatus(s), (AttackStatus{"You have 2 attacks left this turn.", true}));
+  EXPECT_EQ(AttacksLeftStatus(s), (CommandStatus{"You have 2 attacks left this turn.", true}));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(Strike, HalfTheTroopsAndAQuarterOfTheTanks) {
   EXPECT_EQ(view.LastReport(), report);
   EXPECT_EQ(view.sounds, std::vector<std::string>{"EXPLODE"});
   EXPECT_EQ(view.refreshes, 1);
-  EXPECT_EQ(BombStatus(s), (NukeStatus{"You do not have a nuclear bomb.", false}));
+  EXPECT_EQ(BombStatus(s), (CommandStatus{"You do not have a nuclear bomb.", false}));
 }
 
 TEST(Strike, LossesAreRoundedDownFromHalfAndAQuarter) {
@@ -132,7 +132,7 @@ TEST(Strike, WithoutABombOnlyBeeps) {
   EXPECT_TRUE(s == before);
   EXPECT_TRUE(view.sounds.empty());
   s.Players[0].HasNuke = true;
-  EXPECT_EQ(BombStatus(s), (NukeStatus{"You have a nuclear bomb to use.", true}));
+  EXPECT_EQ(BombStatus(s), (CommandStatus{"You have a nuclear bomb to use.", true}));
 }
 
 }  // namespace

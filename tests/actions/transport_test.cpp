@@ -148,11 +148,11 @@ TEST(Transport, EmptiedSourceGoesBackToNobody) {
 TEST(Transport, TwoMovesATurn) {
   GameState s = Board();
   RecordingView view;
-  EXPECT_EQ(MovesLeftStatus(s), (MoveStatus{"You have 2 moves left this turn.", true}));
+  EXPECT_EQ(MovesLeftStatus(s), (CommandStatus{"You have 2 moves left this turn.", true}));
   ASSERT_EQ(Tran(s, view, "6", "2", "1", "").Result, Kind::Done);
-  EXPECT_EQ(MovesLeftStatus(s), (MoveStatus{"You have 1 move left this turn.", true}));
+  EXPECT_EQ(MovesLeftStatus(s), (CommandStatus{"You have 1 move left this turn.", true}));
   ASSERT_EQ(Tran(s, view, "6", "2", "1", "").Result, Kind::Done);
-  EXPECT_EQ(MovesLeftStatus(s), (MoveStatus{"You have 0 moves left this turn.", false}));
+  EXPECT_EQ(MovesLeftStatus(s), (CommandStatus{"You have 0 moves left this turn.", false}));
 
   const GameState before = s;
   EXPECT_EQ(Tran(s, view, "6", "2", "1", "").Result, Kind::Beep);
@@ -162,7 +162,7 @@ TEST(Transport, TwoMovesATurn) {
 
   for (i16 odd : {i16{-1}, i16{3}}) {
     s.Players[0].MovesLeft = odd;
-    EXPECT_EQ(MovesLeftStatus(s), (MoveStatus{"You have 0 moves left this turn.", false}));
+    EXPECT_EQ(MovesLeftStatus(s), (CommandStatus{"You have 0 moves left this turn.", false}));
   }
 }
 
