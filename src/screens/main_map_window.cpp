@@ -40,7 +40,8 @@ const CommandLook kCommands[CommandCount] = {
 
 MainMapWindow::MainMapWindow(GameSession& session)
     : GameWindow(session, nullptr, QStringLiteral("frm3"), QStringLiteral("Tarnovia"),
-                 QSize(750, 525)) {
+                 QSize(750, 525)),
+      autosave_(session) {
   setAttribute(Qt::WA_QuitOnClose, true);
   setWindowFlag(Qt::Window, true);
   map_ = new MapView(session.state, this);
@@ -74,10 +75,12 @@ MainMapWindow::~MainMapWindow() {
 
 void MainMapWindow::Open() {
   GameState& s = session().state;
+  autosave_.NewGame();
   if (s.GameLoaded) {
     SetMainTitle("Tarnovia - " + s.Current().Name + "'s turn");
     RefreshMap();
     SetCommandsEnabled(TurnCommands(s));
+    autosave_.Write();
   } else {
     SetCommandsEnabled(CommandSet::None());
     tmrFirst_->start();
@@ -157,6 +160,10 @@ void MainMapWindow::Announce(const std::string& text) {
 
 void MainMapWindow::PlaySound(const std::string& clip) {
   session().sound().Play(clip);
+}
+
+void MainMapWindow::HumanTurnReady() {
+  autosave_.Write();
 }
 
 bool MainMapWindow::CanClose() {

@@ -1,0 +1,87 @@
+#include "saves/game_file.h"
+
+#include <sys/stat.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "saves/save_texts.h"
+#include "saves/saved_game.h"
+#include "screens/game_session.h"
+#include "screens/look.h"
+
+namespace tarnovia {
+namespace {
+
+// A write takes well under a second; a temporary left alone this long belongs to no writer.
+constexpr qint64 LeftoverAgeSeconds = 60;
+
+bool WriteWhole(const QString& path, const std::string& text, QString& error) {
+  QSaveFile file(path);
+  const auto size = static_cast<qint64>(text.size());
+  // commit() alone misses a failure of the last buffered write, so flush first.
+  if (file.open(QIODevice::WriteOnly) && file.write(text.data(), size) == size && file.flush() &&
+      file.commit()) {
+    return true;
+  }
+  error = file.errorString();
+  file.cancelWriting();
+  return false;
+}
+
+}  // namespace
+
+GameFileKind KindOfGameFile(const QString& path) {
+  struct stat info {};
+  if (lstat(QFile::encodeName(path).constData(), &info) != 0) return GameFileKind::Missing;
+  if (S_ISLNK(info.st_mode)) return GameFileKind::Link;
+  if (S_ISREG(info.st_mode)) return GameFileKind::PlainFile;
+  return GameFileKind::Other;
+}
+
+std::optional<std::string> WriteGameFile(const QString& path, const GameState& state) {
+  switch (KindOfGameFile(path)) {
+    case GameFileKind::Other:
+      return NotAPlainFileReason();
+    case GameFileKind::Link:
+      // The save writes a file of the folder: the link goes, whatever it led to stays as it was.
+      if (!QFile::remove(path)) return look::FromQt(QFile(path).errorString());
+      break;
+    case GameFileKind::Missing:
+    case GameFileKind::PlainFile:
+      break;
+  }
+  QString error;
+  if (!WriteWhole(path, WriteSavedGame(state), error)) return look::FromQt(error);
+  return std::nullopt;
+}
+
+std::optional<std::string> SaveGameFile(GameSession& session, const QString& fileName) {
+  const QString path = QDir(session.SavesFolder()).filePath(fileName);
+  // Whatever belongs beside a saved game is written here, after the game itself.
+  return WriteGameFile(path, session.state);
+}
+
+bool IsWriterLeftover(const QString& fileName) {
+  static const QRegularExpression temporary(QStringLiteral("^[^.].*\\.tns\\.[A-Za-z0-9]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  return temporary.match(fileName).hasMatch();
+}
+
+void RemoveWriterLeftovers(const QString& folder) {
+  const QDir dir(folder);
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::System | QDir::NoSymLinks);
+  for (const QFileInfo& entry : entries) {
+    if (!IsWriterLeftover(entry.fileName())) continue;
+    if (KindOfGameFile(entry.filePath()) != GameFileKind::PlainFile) continue;
+    if (qAbs(entry.lastModified().toUTC().secsTo(now)) < LeftoverAgeSeconds) continue;
+    QFile::remove(entry.filePath());
+  }
+}
+
+}  // namespace tarnovia
