@@ -142,7 +142,7 @@ void SettleUpkeep(GameState& state, Random& random, GameView& view, bool withCol
   if (collapsed && IsGameWon(state)) {
     DeclareWinner(state, view, NextLivingPlayer(state, index));
   }
-  if (!state.GameOver) view.HumanTurnReady();
+  view.HumanTurnReady();
 }
 
 ReportClose OnReportClosed(GameState& state, Random& random, GameView& view) {

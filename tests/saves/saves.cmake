@@ -27,3 +27,4 @@ endif()
 
 tarnovia_ui_test(save_dialog_test saves/save_dialog_test.cpp)
 tarnovia_ui_test(load_dialog_test saves/load_dialog_test.cpp)
+tarnovia_ui_test(autosave_test saves/autosave_test.cpp)
