@@ -25,6 +25,8 @@ void FullGame(GameState& s) {
   }
 }
 
+// What play waits for: the game taken and handed to the disk. The disk work of one save is done
+// before the next is timed.
 void AutosaveFiveGame(benchmark::State& bench) {
   QTemporaryDir folder;
   GameSession session;
@@ -32,10 +34,27 @@ void AutosaveFiveGame(benchmark::State& bench) {
   FullGame(session.state);
   Autosave autosave(session);
   for (auto _ : bench) {
-    if (!autosave.Write()) bench.SkipWithError("the autosave failed");
+    if (!autosave.Write()) bench.SkipWithError("the autosave did not start");
+    bench.PauseTiming();
+    autosave.Finish();
+    bench.ResumeTiming();
   }
 }
 BENCHMARK(AutosaveFiveGame)->Unit(benchmark::kMicrosecond);
+
+// The whole save until it is on the disk, flushed there by the crash-safe replace.
+void AutosaveFiveGameToDisk(benchmark::State& bench) {
+  QTemporaryDir folder;
+  GameSession session;
+  session.SetSavesFolder(folder.path());
+  FullGame(session.state);
+  Autosave autosave(session);
+  for (auto _ : bench) {
+    autosave.Write();
+    autosave.Finish();
+  }
+}
+BENCHMARK(AutosaveFiveGameToDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarnovia

@@ -1,5 +1,7 @@
 #include "saves/autosave.h"
 
+#include <QCoreApplication>
+
 #include "flow/turn_cycle.h"
 #include "saves/game_file.h"
 #include "saves/save_texts.h"
@@ -8,22 +10,48 @@
 
 namespace tarnovia {
 
+Autosave::Autosave(GameSession& session, QObject* parent) : QObject(parent), session_(session) {
+  // One save at a time, in the order the turns came.
+  disk_.setMaxThreadCount(1);
+}
+
+Autosave::~Autosave() {
+  disk_.waitForDone();
+}
+
 bool Autosave::Write() {
   const GameState& state = session_.state;
   // A finished game keeps the autosave of its last human turn.
   if (state.GameOver || IsGameWon(state) || state.Current().IsComputer) return false;
-  const auto error = SaveGameFile(
+  std::vector<FileToWrite> files = PrepareGameFiles(
       session_,
       QString::fromUtf8(AutosaveFileName.data(), static_cast<qsizetype>(AutosaveFileName.size())));
+  QPointer<Autosave> self(this);
+  disk_.start([self, files = std::move(files)] {
+    std::optional<std::string> error = WriteGameFiles(files);
+    QMetaObject::invokeMethod(
+        self,
+        [self, error] {
+          if (self) self->Written(error);
+        },
+        Qt::QueuedConnection);
+  });
+  return true;
+}
+
+void Autosave::Finish() {
+  disk_.waitForDone();
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void Autosave::Written(const std::optional<std::string>& error) {
   if (!error) {
     told_ = false;
-    return true;
+    return;
   }
-  if (!told_) {
-    told_ = true;
-    session_.messages().Tell(AutosaveFailedMessage(*error), Messages::Icon::Exclamation);
-  }
-  return false;
+  if (told_) return;
+  told_ = true;
+  session_.messages().Tell(AutosaveFailedMessage(*error), Messages::Icon::Exclamation);
 }
 
 }  // namespace tarnovia

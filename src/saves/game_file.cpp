@@ -43,7 +43,10 @@ GameFileKind KindOfGameFile(const QString& path) {
   return GameFileKind::Other;
 }
 
-std::optional<std::string> WriteGameFile(const QString& path, const GameState& state) {
+namespace {
+
+std::optional<std::string> WriteOne(const FileToWrite& file) {
+  const QString& path = file.Path;
   switch (KindOfGameFile(path)) {
     case GameFileKind::Other:
       return NotAPlainFileReason();
@@ -56,14 +59,28 @@ std::optional<std::string> WriteGameFile(const QString& path, const GameState& s
       break;
   }
   QString error;
-  if (!WriteWhole(path, WriteSavedGame(state), error)) return look::FromQt(error);
+  if (!WriteWhole(path, file.Bytes, error)) return look::FromQt(error);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<FileToWrite> PrepareGameFiles(GameSession& session, const QString& fileName) {
+  std::vector<FileToWrite> files;
+  files.push_back({QDir(session.SavesFolder()).filePath(fileName), WriteSavedGame(session.state)});
+  // Whatever belongs beside a saved game joins here, after the game itself.
+  return files;
+}
+
+std::optional<std::string> WriteGameFiles(const std::vector<FileToWrite>& files) {
+  for (const FileToWrite& file : files) {
+    if (auto error = WriteOne(file)) return error;
+  }
   return std::nullopt;
 }
 
 std::optional<std::string> SaveGameFile(GameSession& session, const QString& fileName) {
-  const QString path = QDir(session.SavesFolder()).filePath(fileName);
-  // Whatever belongs beside a saved game is written here, after the game itself.
-  return WriteGameFile(path, session.state);
+  return WriteGameFiles(PrepareGameFiles(session, fileName));
 }
 
 bool IsWriterLeftover(const QString& fileName) {

@@ -41,7 +41,7 @@ const CommandLook kCommands[CommandCount] = {
 MainMapWindow::MainMapWindow(GameSession& session)
     : GameWindow(session, nullptr, QStringLiteral("frm3"), QStringLiteral("Tarnovia"),
                  QSize(750, 525)),
-      autosave_(session) {
+      autosave_(session, this) {
   setAttribute(Qt::WA_QuitOnClose, true);
   setWindowFlag(Qt::Window, true);
   map_ = new MapView(session.state, this);

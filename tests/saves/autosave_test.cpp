@@ -47,6 +47,10 @@ QByteArray Bytes(const GameState& s) {
   return QByteArray::fromStdString(WriteSavedGame(s));
 }
 
+GameState Saved(const QByteArray& bytes) {
+  return *ReadSavedGame(bytes.toStdString()).Game;
+}
+
 QByteArray Read(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -68,6 +72,11 @@ class SmallFiles {
   rlimit saved_{};
 };
 
+// Lets the map's autosaves reach the disk.
+void Settle(MainMapWindow* map) {
+  map->findChild<Autosave*>()->Finish();
+}
+
 bool IsRoot() {
   return geteuid() == 0;
 }
@@ -88,6 +97,7 @@ class AutosaveTest : public QObject {
 
     // Loaded: the game is kept as it came in.
     const QByteArray atLoad = Bytes(s);
+    Settle(map);
     QCOMPARE(Read(autosave), atLoad);
 
     // Ann's moves are not saved by themselves, nor is the computer's turn.
@@ -95,13 +105,19 @@ class AutosaveTest : public QObject {
     QTest::mouseClick(map->CommandLabel(Command::EndTurn), Qt::LeftButton);
     QCOMPARE(s.CurrentPlayer, 1);
     QVERIFY(report->isVisible());
+    Settle(map);
     QCOMPARE(Read(autosave), atLoad);
 
     // Bob's upkeep is shown: his turn is saved as he is about to play it.
     QTest::mouseClick(report->ContinueButton(), Qt::LeftButton);
     QCOMPARE(s.CurrentPlayer, 2);
     QCOMPARE(report->windowTitle(), QStringLiteral("Tarnovia - Upkeep"));
-    QCOMPARE(Read(autosave), Bytes(s));
+    const QByteArray bobsTurn = Bytes(s);
+    // Taken as it stood: what happens while the disk works is not in it.
+    s.Players[2].Money = 1;
+    Settle(map);
+    QCOMPARE(Read(autosave), bobsTurn);
+    s.Players[2].Money = Saved(bobsTurn).Players[2].Money;
     QCOMPARE(s.Players[2].MovesLeft, 2);
 
     // The same moment saved by hand gives the same bytes.
@@ -120,6 +136,7 @@ class AutosaveTest : public QObject {
     // Bob to Ann: the next human straight away.
     QTest::mouseClick(map->CommandLabel(Command::EndTurn), Qt::LeftButton);
     QCOMPARE(s.CurrentPlayer, 0);
+    Settle(map);
     QCOMPARE(Read(autosave), Bytes(s));
     QVERIFY(t.messages.told.size() == 1);  // only "properly saved"
     s.GameOver = true;
@@ -140,11 +157,13 @@ class AutosaveTest : public QObject {
     s.CurrentPlayer = 1;
     const QString autosave = QDir(t.saves.path()).filePath(kAutosave);
     MainMapWindow* map = t.session.OpenMainMap();
+    Settle(map);
     const QByteArray lastTurn = Read(autosave);
     QCOMPARE(lastTurn, Bytes(s));
 
     EndTurn(s, t.session.random(), *map);
     QVERIFY(s.GameOver);
+    Settle(map);
     QCOMPARE(Read(autosave), lastTurn);
     delete map;
   }
@@ -177,28 +196,32 @@ class AutosaveTest : public QObject {
     const QString folder = t.saves.path();
     const QString autosave = QDir(folder).filePath(kAutosave);
     Autosave keeper(t.session);
-    QVERIFY(keeper.Write());
+    const auto written = [&] {
+      const bool started = keeper.Write();
+      keeper.Finish();
+      return started;
+    };
+    QVERIFY(written());
     const QByteArray good = Read(autosave);
     t.state().Players[0].Money = 555;
 
-    const std::function<bool()> failing = [&] {
+    // Each failing write is done before the way of failing is undone.
+    const std::function<void()> failing = [&] {
       if (how == "full") {
         SmallFiles small;
-        return keeper.Write();
-      }
-      if (how == "read-only") {
+        written();
+      } else if (how == "read-only") {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        const bool written = keeper.Write();
+        written();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return written;
+      } else {
+        t.session.SetSavesFolder(QDir(folder).filePath("gone"));
+        written();
+        t.session.SetSavesFolder(folder);
       }
-      t.session.SetSavesFolder(QDir(folder).filePath("gone"));
-      const bool written = keeper.Write();
-      t.session.SetSavesFolder(folder);
-      return written;
     };
 
-    QVERIFY(!failing());
+    failing();
     QCOMPARE(t.messages.told.size(), std::size_t{1});
     QVERIFY(QString::fromStdString(t.messages.LastTold())
                 .startsWith(QStringLiteral("The game could not be saved automatically.\r")));
@@ -208,17 +231,18 @@ class AutosaveTest : public QObject {
     QCOMPARE(Read(autosave), good);
     QCOMPARE(t.state().Players[0].Money, 555);
 
-    QVERIFY(!failing());
+    failing();
     QCOMPARE(t.messages.told.size(), std::size_t{1});
 
-    QVERIFY(keeper.Write());
+    QVERIFY(written());
+    QCOMPARE(Read(autosave), Bytes(t.state()));
     QCOMPARE(t.messages.told.size(), std::size_t{1});
-    QVERIFY(!failing());
+    failing();
     QCOMPARE(t.messages.told.size(), std::size_t{2});
 
     // A new game tells again too.
     keeper.NewGame();
-    QVERIFY(!failing());
+    failing();
     QCOMPARE(t.messages.told.size(), std::size_t{3});
   }
 
@@ -227,6 +251,7 @@ class AutosaveTest : public QObject {
     HumansAroundAComputer(t.state());
     t.session.SetSavesFolder(QDir(t.saves.path()).filePath("gone"));
     MainMapWindow* map = t.session.OpenMainMap();
+    Settle(map);
     QCOMPARE(t.messages.told.size(), std::size_t{1});
     QVERIFY(map->isVisible());
     QVERIFY(map->CommandLabel(Command::Buy)->isEnabled());
@@ -235,6 +260,7 @@ class AutosaveTest : public QObject {
     QTest::mouseClick(map->CommandLabel(Command::EndTurn), Qt::LeftButton);
     QTest::mouseClick(map->Report()->ContinueButton(), Qt::LeftButton);
     QCOMPARE(t.state().CurrentPlayer, 2);
+    Settle(map);
     QCOMPARE(t.messages.told.size(), std::size_t{1});
     t.state().GameOver = true;
     delete map;
