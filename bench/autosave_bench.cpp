@@ -25,18 +25,26 @@ void FullGame(GameState& s) {
   }
 }
 
+// A session saving into a folder of its own.
+struct Saving {
+  QTemporaryDir folder;
+  GameSession session;
+  Autosave autosave{session};
+
+  Saving() {
+    session.SetSavesFolder(folder.path());
+    FullGame(session.state);
+  }
+};
+
 // What play waits for: the game taken and handed to the disk. The disk work of one save is done
 // before the next is timed.
 void AutosaveFiveGame(benchmark::State& bench) {
-  QTemporaryDir folder;
-  GameSession session;
-  session.SetSavesFolder(folder.path());
-  FullGame(session.state);
-  Autosave autosave(session);
+  Saving s;
   for (auto _ : bench) {
-    if (!autosave.Write()) bench.SkipWithError("the autosave did not start");
+    if (!s.autosave.Write()) bench.SkipWithError("the autosave did not start");
     bench.PauseTiming();
-    autosave.Finish();
+    s.autosave.Finish();
     bench.ResumeTiming();
   }
 }
@@ -44,14 +52,10 @@ BENCHMARK(AutosaveFiveGame)->Unit(benchmark::kMicrosecond);
 
 // The whole save until it is on the disk, flushed there by the crash-safe replace.
 void AutosaveFiveGameToDisk(benchmark::State& bench) {
-  QTemporaryDir folder;
-  GameSession session;
-  session.SetSavesFolder(folder.path());
-  FullGame(session.state);
-  Autosave autosave(session);
+  Saving s;
   for (auto _ : bench) {
-    autosave.Write();
-    autosave.Finish();
+    s.autosave.Write();
+    s.autosave.Finish();
   }
 }
 BENCHMARK(AutosaveFiveGameToDisk)->Unit(benchmark::kMicrosecond);
