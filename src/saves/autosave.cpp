@@ -26,15 +26,12 @@ bool Autosave::Write() {
   std::vector<FileToWrite> files = PrepareGameFiles(
       session_,
       QString::fromUtf8(AutosaveFileName.data(), static_cast<qsizetype>(AutosaveFileName.size())));
-  QPointer<Autosave> self(this);
-  disk_.start([self, files = std::move(files)] {
-    std::optional<std::string> error = WriteGameFiles(files);
+  // The destructor waits for this task, so the object outlives it; an outcome that arrives
+  // after the object is gone is dropped with its other posted events.
+  disk_.start([this, files = std::move(files)] {
+    const std::optional<std::string> error = WriteGameFiles(files);
     QMetaObject::invokeMethod(
-        self,
-        [self, error] {
-          if (self) self->Written(error);
-        },
-        Qt::QueuedConnection);
+        this, [this, error] { Written(error); }, Qt::QueuedConnection);
   });
   return true;
 }
