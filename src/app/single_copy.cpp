@@ -48,7 +48,10 @@ QString SingleCopyLockPath() {
 
 bool TakeSingleCopyLock() {
   const QString path = SingleCopyLockPath();
-  if (path.isEmpty()) return true;
+  if (path.isEmpty()) {
+    qWarning("tarnovia: no folder of this user's own for the single-copy lock; starting anyway");
+    return true;
+  }
   static std::unique_ptr<QLockFile> lock;
   lock = std::make_unique<QLockFile>(path);
   // A running copy's lock never grows stale with age; only a dead or unreadable owner frees it.
