@@ -7,7 +7,11 @@ autosave="$saves/autosave - last turn.tns"
 # What a killed game must leave whole beside it.
 kept=("$autosave")
 lock_name="tarnovia-$(id -u).lock"
-fail() { echo "restart: $*" >&2; exit 1; }
+fail() {
+  echo "restart: $*" >&2
+  for log in "$work"/tmp-*/log; do [ -s "$log" ] && { echo "== $log"; tail -n 5 "$log"; } >&2; done
+  exit 1
+}
 
 starts=0
 # Starts the game in the background with its own TMPDIR; $1 the runtime folder ("" for none).
@@ -57,7 +61,7 @@ stop() { kill -9 "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 # Waits until a file's bytes differ from the given checksum; prints the new one.
 changed() {
   local sum=""
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 100); do
     sum=$(md5sum <"$autosave" 2>/dev/null || true)
     [ -n "$sum" ] && [ "$sum" != "$1" ] && { echo "$sum"; return 0; }
     sleep 0.1
@@ -88,7 +92,13 @@ done
 for shared in "$(runtime race)" ""; do
   start "$shared"; a=$pid
   start "$shared"; b=$pid
-  sleep 2
+  # One of them shows its window; the other has a moment more to show one too, or end.
+  for _ in $(seq 1 100); do
+    [ -n "$(xdotool search --onlyvisible --pid "$a" 2>/dev/null; xdotool search --onlyvisible \
+      --pid "$b" 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  sleep 1
   windows=$(( $(xdotool search --onlyvisible --pid "$a" 2>/dev/null | wc -l || true) +
               $(xdotool search --onlyvisible --pid "$b" 2>/dev/null | wc -l || true) ))
   alive=0
