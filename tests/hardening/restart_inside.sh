@@ -82,9 +82,9 @@ for kind in empty garbage foreign; do
       printf 'planted\n' >"$work/tmp-$((starts + 1))/$lock_name" ;;
   esac
   start "$run"
-  window_of "$pid" >/dev/null || fail "a(n) $kind lock file kept the game from starting"
+  window_of "$pid" >/dev/null || fail "the $kind lock file kept the game from starting"
   stop "$pid"
-  echo "restart: a(n) $kind lock file is taken over"
+  echo "restart: the $kind lock file is taken over"
 done
 
 # Starts that race, with different TMPDIR values, give one window: once with a runtime folder,
@@ -104,8 +104,9 @@ for shared in "$(runtime race)" ""; do
   alive=0
   for p in "$a" "$b"; do kill -0 "$p" 2>/dev/null && alive=$((alive + 1)); done
   stop "$a"; stop "$b"
-  [ "$windows" = 1 ] && [ "$alive" = 1 ] ||
+  if [ "$windows" != 1 ] || [ "$alive" != 1 ]; then
     fail "two starts gave $windows windows and $alive running copies (runtime '${shared}')"
+  fi
 done
 echo "restart: two starts at once give one window"
 
