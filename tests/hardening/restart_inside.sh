@@ -69,18 +69,20 @@ changed() {
   fail "the autosave was not written at $2"
 }
 
-# Lock files that hold no running copy let the game start.
+# Lock files that hold no running copy let the game start, in the runtime folder or planted in
+# the shared temporary folder.
 for kind in empty garbage foreign; do
   run=$(runtime "$kind")
-  case $kind in
-    empty) : >"$run/$lock_name" ;;
-    garbage) printf '\001\376 not a lock\n\n' >"$run/$lock_name" ;;
-    # A live process that is not the game, and a lock planted in the shared temporary folder.
-    foreign)
-      printf '%s\nsomething-else\n\n' "$$" >"$run/$lock_name"
-      mkdir -p "$work/tmp-$((starts + 1))"
-      printf 'planted\n' >"$work/tmp-$((starts + 1))/$lock_name" ;;
-  esac
+  tmp="$work/tmp-$((starts + 1))"
+  mkdir -p "$tmp"
+  for lock in "$run/$lock_name" "$tmp/$lock_name"; do
+    case $kind in
+      empty) : >"$lock" ;;
+      garbage) printf '\001\376 not a lock\n\n' >"$lock" ;;
+      # A live process that is not the game.
+      foreign) printf '%s\nsomething-else\n\n' "$$" >"$lock" ;;
+    esac
+  done
   start "$run"
   window_of "$pid" >/dev/null || fail "the $kind lock file kept the game from starting"
   stop "$pid"
