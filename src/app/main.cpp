@@ -4,12 +4,11 @@
 
 #include "app/single_copy.h"
 #include "flow/title_screen.h"
+#include "screens/command_windows.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/main_map_window.h"
 #include "screens/sound_player.h"
-
-void RegisterDialogs(tarnovia::GameSession& session);
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -21,7 +20,7 @@ int main(int argc, char* argv[]) {
   tarnovia::look::InstallFontSubstitutes();
 
   tarnovia::GameSession session;
-  RegisterDialogs(session);
+  tarnovia::RegisterDialogs(session);
   auto* title = new tarnovia::TitleScreen(session);
   title->setAttribute(Qt::WA_DeleteOnClose);
   title->ShowCentred();
