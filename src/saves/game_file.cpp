@@ -2,10 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -45,20 +50,42 @@ GameFileKind KindOfGameFile(const QString& path) {
 
 namespace {
 
+// A free name beside the file, shaped like the writer's own temporaries so that one a kill
+// leaves behind is cleared like them.
+QString UnusedNameBeside(const QString& path) {
+  static const char digits[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (;;) {
+    QString name = path + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i) {
+      name += QLatin1Char(digits[QRandomGenerator::global()->bounded(62)]);
+    }
+    if (KindOfGameFile(name) == GameFileKind::Missing) return name;
+  }
+}
+
 std::optional<std::string> WriteOne(const FileToWrite& file) {
   const QString& path = file.Path;
+  QString error;
   switch (KindOfGameFile(path)) {
     case GameFileKind::Other:
       return NotAPlainFileReason();
-    case GameFileKind::Link:
-      // The save writes a file of the folder: the link goes, whatever it led to stays as it was.
-      if (!QFile::remove(path)) return look::FromQt(QFile(path).errorString());
-      break;
+    case GameFileKind::Link: {
+      // Written whole under a name of its own, then renamed over the link itself: the link goes
+      // in one step, and whatever it led to stays as it was.
+      const QString beside = UnusedNameBeside(path);
+      if (!WriteWhole(beside, file.Bytes, error)) return look::FromQt(error);
+      if (std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()) !=
+          0) {
+        const std::string reason = std::strerror(errno);
+        QFile::remove(beside);
+        return reason;
+      }
+      return std::nullopt;
+    }
     case GameFileKind::Missing:
     case GameFileKind::PlainFile:
       break;
   }
-  QString error;
   if (!WriteWhole(path, file.Bytes, error)) return look::FromQt(error);
   return std::nullopt;
 }

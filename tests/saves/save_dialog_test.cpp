@@ -270,6 +270,7 @@ class SaveDialogTest : public QObject {
       QCOMPARE(f.Read((std::string(name) + ".tns").c_str()), Bytes(f.test.state()));
     }
     QCOMPARE(f.test.messages.asked.size(), std::size_t{2});
+    QCOMPARE(f.Files(), (QStringList{"away.tns", "nowhere.tns"}));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"notes.txt"});
     QFile file(outside);
     QVERIFY(file.open(QIODevice::ReadOnly));
