@@ -1,7 +1,5 @@
 #include "actions/sell.h"
 
-#include <algorithm>
-
 #include "actions/trade.h"
 #include "game/numbers.h"
 #include "game/rule_checks.h"
