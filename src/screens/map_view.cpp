@@ -3,10 +3,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QToolTip>
 
 #include "screens/look.h"
+#include "screens/map_picture.h"
 #include "screens/svg_picture.h"
 
 namespace tarnovia {
@@ -114,21 +114,14 @@ QString MapView::Describe(int territory) const {
 }
 
 void MapView::paintEvent(QPaintEvent*) {
-  // The map is drawn once at the screen's density and kept.
+  // The map is drawn once at the screen's density and kept; usually it is ready before the
+  // window opens.
   const qreal ratio = devicePixelRatioF();
   if (background_.isNull() || background_.devicePixelRatio() != ratio) {
-    background_ = QPixmap(size() * ratio);
-    background_.setDevicePixelRatio(ratio);
-    background_.fill(QColor(16, 40, 90));
-    QSvgRenderer* map = SvgPicture::Renderer(QStringLiteral(":/map.svg"));
-    if (map->isValid()) {
-      QPainter bp(&background_);
-      bp.setRenderHint(QPainter::Antialiasing);
-      map->render(&bp, QRectF(rect()));
-    }
+    background_ = MapPicture::Take(ratio);
   }
   QPainter p(this);
-  p.drawPixmap(0, 0, background_);
+  p.drawImage(0, 0, background_);
 }
 
 bool MapView::event(QEvent* event) {

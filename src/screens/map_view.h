@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -45,7 +45,7 @@ class MapView : public QWidget {
   std::array<SvgPicture*, TerritoryCount> imgCntry_{};
   std::array<SvgPicture*, TerritoryCount> imgExtra_{};
   std::array<QLabel*, TerritoryCount> lblCntry_{};
-  QPixmap background_;
+  QImage background_;
 };
 
 }  // namespace tarnovia

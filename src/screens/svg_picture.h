@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class SvgPicture : public QWidget {
 
   // One renderer per picture for the whole program.
   static QSvgRenderer* Renderer(const QString& resource);
+  // The picture drawn at a size and screen density, kept for the next one who asks.
+  static QPixmap Drawn(const QString& resource, QSize size, qreal ratio);
   // The colour picture of a player, 0..4.
   static QString PlayerPicture(int player);
 
@@ -26,6 +29,7 @@ class SvgPicture : public QWidget {
  private:
   QString source_;
   QSvgRenderer* renderer_ = nullptr;
+  QPixmap drawn_;
 };
 
 }  // namespace tarnovia

@@ -1,0 +1,80 @@
+#include <QTest>
+
+#include "screens/map_picture.h"
+#include "screens/map_view.h"
+#include "screens/svg_picture.h"
+#include "support/test_session.h"
+
+using namespace tarnovia;
+
+namespace {
+
+QImage Opaque(const QImage& image) {
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void MapPictureIsDrawnAtTheAskedDensity() {
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+      const QImage map = MapPicture::Draw(ratio);
+      QCOMPARE(map.size(), MapPicture::Size * ratio);
+      QCOMPARE(map.devicePixelRatio(), ratio);
+      // Not the plain background: the world is on it.
+      QVERIFY(map.pixel(375, 200) != map.pixel(0, 0) || map.pixel(10, 10) != map.pixel(700, 300));
+    }
+  }
+
+  void PreparedMapIsTheOneTaken() {
+    MapPicture::Prepare(2.0);
+    const QImage first = MapPicture::Take(2.0);
+    // The prepared picture is handed out, not drawn again...
+    QCOMPARE(MapPicture::Take(2.0).cacheKey(), first.cacheKey());
+    // ...and it is what drawing in place gives.
+    QCOMPARE(first, MapPicture::Draw(2.0));
+    // Another density is drawn for it.
+    const QImage other = MapPicture::Take(1.0);
+    QCOMPARE(other.devicePixelRatio(), 1.0);
+    QCOMPARE(other.size(), MapPicture::Size);
+    MapPicture::Finish();
+  }
+
+  void MapViewShowsTheMapPicture() {
+    testing::TestSession t;
+    MapView view(t.state());
+    MapPicture::Prepare(view.devicePixelRatioF());
+    // No territory taken: no marker in front of the map.
+    QCOMPARE(Opaque(view.grab().toImage()), Opaque(MapPicture::Take(view.devicePixelRatioF())));
+  }
+
+  void PicturesAreDrawnOncePerSizeAndDensity() {
+    const QString player = SvgPicture::PlayerPicture(2);
+    const QPixmap a = SvgPicture::Drawn(player, QSize(10, 10), 1.0);
+    QCOMPARE(SvgPicture::Drawn(player, QSize(10, 10), 1.0).cacheKey(), a.cacheKey());
+    const QPixmap sharp = SvgPicture::Drawn(player, QSize(10, 10), 2.0);
+    QVERIFY(sharp.cacheKey() != a.cacheKey());
+    QCOMPARE(sharp.size(), QSize(20, 20));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(SvgPicture::Drawn(player, QSize(20, 10), 1.0).size(), QSize(20, 10));
+    QVERIFY(SvgPicture::Drawn(SvgPicture::PlayerPicture(3), QSize(10, 10), 1.0).toImage() !=
+            a.toImage());
+
+    // A marker on screen is that drawing.
+    SvgPicture marker(nullptr, player);
+    marker.resize(10, 10);
+    QCOMPARE(marker.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             a.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // A new source is drawn, not the old picture.
+    marker.SetSource(SvgPicture::PlayerPicture(3));
+    QCOMPARE(marker.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             SvgPicture::Drawn(SvgPicture::PlayerPicture(3), QSize(10, 10), 1.0)
+                 .toImage()
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
