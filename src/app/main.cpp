@@ -10,6 +10,7 @@
 #include "screens/look.h"
 #include "screens/main_map_window.h"
 #include "screens/map_picture.h"
+#include "screens/paint_clock.h"
 #include "screens/sound_player.h"
 
 void RegisterDialogs(tarnovia::GameSession& session);
@@ -25,6 +26,7 @@ QString LockPath() {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  tarnovia::InstallPaintClockIfAsked();
   QApplication::setApplicationName(QStringLiteral("Tarnovia"));
   QApplication::setDesktopFileName(QStringLiteral("tarnovia"));
 

@@ -45,10 +45,12 @@ void MapPicture::Prepare(qreal ratio) {
   if (p.picture.valid()) p.picture.wait();
   p.ratio = ratio;
   p.picture = std::async(std::launch::async, [ratio] { return Draw(ratio); }).share();
-  if (auto* app = QCoreApplication::instance()) {
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, &MapPicture::Finish,
-                     Qt::UniqueConnection);
-  }
+  // The drawing needs the application: it ends before the application does.
+  static const bool finished = [] {
+    qAddPostRoutine(&MapPicture::Finish);
+    return true;
+  }();
+  Q_UNUSED(finished);
 }
 
 QImage MapPicture::Take(qreal ratio) {

@@ -16,6 +16,8 @@ MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), sta
   setFixedSize(750, 525);
   setMouseTracking(true);
   const QFont captionFont = look::ArialFont(6.75);
+  QPalette captionColours = palette();
+  captionColours.setColor(QPalette::WindowText, Qt::white);
   for (int i = 0; i < TerritoryCount; ++i) {
     auto idx = static_cast<std::size_t>(i);
     auto* owner = new SvgPicture(this);
@@ -29,7 +31,8 @@ MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), sta
     caption->resize(56, 17);
     caption->setFont(captionFont);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // A palette rather than a style sheet: 42 style sheets cost more than the rest of the window.
+    caption->setPalette(captionColours);
     for (QWidget* w : {static_cast<QWidget*>(owner), static_cast<QWidget*>(extra),
                        static_cast<QWidget*>(caption)}) {
       w->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
+#include <future>
 
 namespace tarnovia {
 
@@ -25,42 +26,96 @@ QString SvgPicture::PlayerPicture(int player) {
   return QStringLiteral(":/player%1.svg").arg(player);
 }
 
-QPixmap SvgPicture::Drawn(const QString& resource, QSize size, qreal ratio) {
-  // Few pictures at few sizes: the markers share one drawing per player and building.
-  static QHash<QString, QPixmap> drawn;
+namespace {
+
+QString Key(const QString& resource, QSize size, qreal ratio) {
+  return QStringLiteral("%1|%2x%3|%4")
+      .arg(resource)
+      .arg(size.width())
+      .arg(size.height())
+      .arg(ratio);
+}
+
+// Few pictures at few sizes: the markers share one drawing per player and building.
+struct Drawings {
+  QHash<QString, QPixmap> ready;
+  QHash<QString, std::shared_future<QImage>> drawing;  // on worker threads
+};
+
+Drawings& drawings() {
+  static Drawings d;
   // Pictures go with the application, not after it.
   static const bool cleared = [] {
-    qAddPostRoutine([] { drawn.clear(); });
+    qAddPostRoutine([] {
+      for (auto& picture : drawings().drawing) picture.wait();
+      drawings().drawing.clear();
+      drawings().ready.clear();
+    });
     return true;
   }();
   Q_UNUSED(cleared);
-  const QString key =
-      QStringLiteral("%1|%2x%3|%4").arg(resource).arg(size.width()).arg(size.height()).arg(ratio);
-  auto it = drawn.constFind(key);
-  if (it != drawn.constEnd()) return *it;
-  QPixmap picture(size * ratio);
+  return d;
+}
+
+}  // namespace
+
+QImage SvgPicture::Draw(const QString& resource, QSize size, qreal ratio) {
+  QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
   picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::transparent);
-  QSvgRenderer* renderer = Renderer(resource);
-  if (renderer->isValid()) {
+  // A renderer of its own: renderers are not shared between threads.
+  QSvgRenderer renderer(resource);
+  if (renderer.isValid()) {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   }
-  drawn.insert(key, picture);
+  return picture;
+}
+
+void SvgPicture::Prepare(const QString& resource, QSize size, qreal ratio) {
+  Drawings& d = drawings();
+  const QString key = Key(resource, size, ratio);
+  if (d.ready.contains(key) || d.drawing.contains(key)) return;
+  d.drawing.insert(key, std::async(std::launch::async, [resource, size, ratio] {
+                          return Draw(resource, size, ratio);
+                        }).share());
+}
+
+QPixmap SvgPicture::Drawn(const QString& resource, QSize size, qreal ratio) {
+  Drawings& d = drawings();
+  const QString key = Key(resource, size, ratio);
+  auto it = d.ready.constFind(key);
+  if (it != d.ready.constEnd()) return *it;
+  QPixmap picture;
+  auto ahead = d.drawing.find(key);
+  if (ahead != d.drawing.end()) {
+    picture = QPixmap::fromImage(ahead->get());
+    d.drawing.erase(ahead);
+  } else {
+    picture = QPixmap(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QSvgRenderer* renderer = Renderer(resource);
+    if (renderer->isValid()) {
+      QPainter p(&picture);
+      p.setRenderHint(QPainter::Antialiasing);
+      renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+  }
+  d.ready.insert(key, picture);
   return picture;
 }
 
 void SvgPicture::SetSource(const QString& resource) {
   if (resource == source_) return;
   source_ = resource;
-  renderer_ = resource.isEmpty() ? nullptr : Renderer(resource);
   drawn_ = QPixmap();
   update();
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-  if (!renderer_ || !renderer_->isValid()) return;
+  if (source_.isEmpty()) return;
   // Drawn from the vector picture only when the size or the screen's density changes.
   const qreal ratio = devicePixelRatioF();
   if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio ||

@@ -1,5 +1,7 @@
+#include <QFontInfo>
 #include <QTest>
 
+#include "screens/look.h"
 #include "screens/map_picture.h"
 #include "screens/map_view.h"
 #include "screens/svg_picture.h"
@@ -48,6 +50,24 @@ class PicturesTest : public QObject {
     MapPicture::Prepare(view.devicePixelRatioF());
     // No territory taken: no marker in front of the map.
     QCOMPARE(Opaque(view.grab().toImage()), Opaque(MapPicture::Take(view.devicePixelRatioF())));
+  }
+
+  void ArialResolvesToItsTwinOnlyWhenMissing() {
+    look::InstallFontSubstitutes();
+    const QString arial = QFontInfo(look::ArialFont(10, true)).family();
+    QVERIFY2(arial == QStringLiteral("Arial") || arial == QStringLiteral("Liberation Sans") ||
+                 arial == QStringLiteral("DejaVu Sans"),
+             qPrintable(arial));
+    const QString serif = QFontInfo(look::SerifFont(10)).family();
+    QVERIFY2(serif == QStringLiteral("Times New Roman") || serif.startsWith("Liberation Serif") ||
+                 serif.startsWith("DejaVu Serif"),
+             qPrintable(serif));
+    // The substitutes are installed without asking whether Arial is there: an installed family
+    // must still win over its substitutes.
+    QFont::insertSubstitution(QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("DejaVu Sans"))).family(),
+             QStringLiteral("DejaVu Sans"));
+    QFont::removeSubstitutions(QStringLiteral("DejaVu Sans"));
   }
 
   void PicturesAreDrawnOncePerSizeAndDensity() {
