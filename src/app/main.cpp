@@ -9,7 +9,7 @@
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/main_map_window.h"
-#include "screens/map_picture.h"
+#include "screens/map_view.h"
 #include "screens/paint_clock.h"
 #include "screens/sound_player.h"
 
@@ -42,10 +42,12 @@ int main(int argc, char* argv[]) {
   title->setAttribute(Qt::WA_DeleteOnClose);
   title->ShowCentred();
   // The window icon, which the window system takes drawn at several sizes, and the sound device
-  // can wait until the title screen is up; the map is drawn meanwhile, for when a game starts.
+  // can wait until the title screen is up; the map is drawn and built meanwhile, for when a game
+  // starts.
   const qreal ratio = title->devicePixelRatioF();
   QTimer::singleShot(50, &session.sound(), [&session, ratio] {
-    tarnovia::MapPicture::Prepare(ratio);
+    tarnovia::MapView::DrawAhead(ratio);
+    session.PrepareMainMap();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     session.sound().Prepare();
   });

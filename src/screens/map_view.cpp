@@ -4,12 +4,18 @@
 #include <QLabel>
 #include <QPainter>
 #include <QToolTip>
+#include <utility>
 
 #include "screens/look.h"
 #include "screens/map_picture.h"
 #include "screens/svg_picture.h"
 
 namespace tarnovia {
+namespace {
+
+constexpr QSize kMarkerSize(10, 10);
+
+}  // namespace
 
 MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setObjectName(QStringLiteral("picMap"));
@@ -22,10 +28,10 @@ MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), sta
     auto idx = static_cast<std::size_t>(i);
     auto* owner = new SvgPicture(this);
     owner->setObjectName(QStringLiteral("imgCntry%1").arg(i));
-    owner->resize(10, 10);
+    owner->resize(kMarkerSize);
     auto* extra = new SvgPicture(this);
     extra->setObjectName(QStringLiteral("imgExtra%1").arg(i));
-    extra->resize(10, 10);
+    extra->resize(kMarkerSize);
     auto* caption = new QLabel(this);
     caption->setObjectName(QStringLiteral("lblCntry%1").arg(i));
     caption->resize(56, 17);
@@ -41,6 +47,16 @@ MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), sta
     imgCntry_[idx] = owner;
     imgExtra_[idx] = extra;
     lblCntry_[idx] = caption;
+  }
+}
+
+void MapView::DrawAhead(qreal ratio) {
+  MapPicture::Prepare(ratio);
+  for (int player = 0; player < MaxPlayers; ++player) {
+    SvgPicture::Prepare(SvgPicture::PlayerPicture(player), kMarkerSize, ratio);
+  }
+  for (const auto& [factory, defense] : {std::pair{true, false}, {false, true}, {true, true}}) {
+    SvgPicture::Prepare(BuildingPicture(factory, defense), kMarkerSize, ratio);
   }
 }
 

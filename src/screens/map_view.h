@@ -31,6 +31,8 @@ class MapView : public QWidget {
   QString Describe(int territory) const;
 
   static QString BuildingPicture(bool factory, bool defense);
+  // Starts drawing the map and its markers for a screen of that density on worker threads.
+  static void DrawAhead(qreal ratio);
 
  signals:
   void PointerMoved();

@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QTest>
 
 #include "screens/look.h"
+#include "screens/main_map_window.h"
 #include "screens/map_picture.h"
 #include "screens/map_view.h"
 #include "screens/svg_picture.h"
@@ -50,6 +52,26 @@ class PicturesTest : public QObject {
     MapPicture::Prepare(view.devicePixelRatioF());
     // No territory taken: no marker in front of the map.
     QCOMPARE(Opaque(view.grab().toImage()), Opaque(MapPicture::Take(view.devicePixelRatioF())));
+  }
+
+  void PreparedMainMapIsTheOneOpened() {
+    testing::TestSession t;
+    t.session.PrepareMainMap();
+    MainMapWindow* prepared = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* map = qobject_cast<MainMapWindow*>(w)) prepared = map;
+    }
+    QVERIFY(prepared);
+    QVERIFY(!prepared->isVisible());
+    // Until it opens, the rules do not talk to it.
+    QVERIFY(!t.session.mainMap());
+    QVERIFY(dynamic_cast<MainMapWindow*>(&t.session.view()) == nullptr);
+    t.state().GameLoaded = true;
+    t.state().PlayerCount = 2;
+    QCOMPARE(t.session.OpenMainMap(), prepared);
+    QVERIFY(prepared->isVisible());
+    QCOMPARE(t.session.mainMap(), prepared);
+    delete prepared;
   }
 
   void ArialResolvesToItsTwinOnlyWhenMissing() {
