@@ -1,6 +1,7 @@
 #include "screens/svg_picture.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPointer>
@@ -57,6 +58,21 @@ Drawings& drawings() {
   return d;
 }
 
+// The picture as drawn at build time, for the usual densities; null when there is none.
+QPixmap DrawnAtBuild(const QString& resource, QSize size, qreal ratio) {
+  if (ratio != 1.0 && ratio != 2.0) return {};
+  const QString name = QStringLiteral(":/drawn/%1-%2x%3@%4.png")
+                           .arg(QFileInfo(resource).completeBaseName())
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(static_cast<int>(ratio));
+  if (!QFileInfo::exists(name)) return {};
+  QPixmap picture(name);
+  if (picture.size() != size * ratio) return {};
+  picture.setDevicePixelRatio(ratio);
+  return picture;
+}
+
 }  // namespace
 
 QImage SvgPicture::Draw(const QString& resource, QSize size, qreal ratio) {
@@ -77,6 +93,10 @@ void SvgPicture::Prepare(const QString& resource, QSize size, qreal ratio) {
   Drawings& d = drawings();
   const QString key = Key(resource, size, ratio);
   if (d.ready.contains(key) || d.drawing.contains(key)) return;
+  if (QPixmap built = DrawnAtBuild(resource, size, ratio); !built.isNull()) {
+    d.ready.insert(key, built);
+    return;
+  }
   d.drawing.insert(key, std::async(std::launch::async, [resource, size, ratio] {
                           return Draw(resource, size, ratio);
                         }).share());
@@ -93,6 +113,9 @@ QPixmap SvgPicture::Drawn(const QString& resource, QSize size, qreal ratio) {
     picture = QPixmap::fromImage(ahead->get());
     d.drawing.erase(ahead);
   } else {
+    picture = DrawnAtBuild(resource, size, ratio);
+  }
+  if (picture.isNull()) {
     picture = QPixmap(size * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);

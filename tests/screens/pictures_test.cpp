@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QTest>
 
@@ -52,6 +53,22 @@ class PicturesTest : public QObject {
     MapPicture::Prepare(view.devicePixelRatioF());
     // No territory taken: no marker in front of the map.
     QCOMPARE(Opaque(view.grab().toImage()), Opaque(MapPicture::Take(view.devicePixelRatioF())));
+  }
+
+  void LogoComesDrawnAtBuildForTheUsualDensities() {
+    const QString logo = QStringLiteral(":/logo.svg");
+    const QSize size(208, 100);
+    for (qreal ratio : {1.0, 2.0}) {
+      QVERIFY(QFileInfo::exists(
+          QStringLiteral(":/drawn/logo-208x100@%1.png").arg(static_cast<int>(ratio))));
+      const QImage shown = SvgPicture::Drawn(logo, size, ratio).toImage();
+      QCOMPARE(shown.devicePixelRatio(), ratio);
+      // The same look as drawing it here.
+      QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               SvgPicture::Draw(logo, size, ratio));
+    }
+    // Other densities are drawn as asked.
+    QCOMPARE(SvgPicture::Drawn(logo, size, 1.5).size(), QSize(312, 150));
   }
 
   void PreparedMainMapIsTheOneOpened() {
