@@ -22,7 +22,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TARNOVIA_TIMING=1 TMPDIR=$work XDG_RUNTIME_DIR=$work
 # A copy of the game in a folder of its own: its saved games live beside it.
-cp "$build/tarnovia" "$build/libtarnovia_sound.so" "$work/"
+cp "$build/tarnovia" "$work/"
+[ -f "$build/libtarnovia_sound.so" ] && cp "$build/libtarnovia_sound.so" "$work/"
 cp "$root/tests/saves/corpus/game_2_players" "$work/a.tns"
 
 now_us() { echo $(( $(date +%s%N) / 1000 )); }
@@ -56,6 +57,14 @@ click_in() {
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 record() { echo "$2" >>"$work/$1.values"; }
+# Starts the game with its log in $log and its id in $pid, and waits for the title screen.
+start_game() {
+  log=$work/$1-$run.log
+  "$work/tarnovia" 2>"$log" &
+  pid=$!
+  mark "$log" painted frm1 >/dev/null
+  sleep 0.3
+}
 stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 
 for run in $(seq 1 "$runs"); do
@@ -87,11 +96,7 @@ for run in $(seq 1 "$runs"); do
   stop $pid
 
   # A new game: Play Game, two players, names, Continue.
-  log=$work/new-$run.log
-  "$work/tarnovia" 2>"$log" &
-  pid=$!
-  mark "$log" painted frm1 >/dev/null
-  sleep 0.3
+  start_game new
   click_in "$(xdotool search --onlyvisible --pid $pid | head -n1)" 290 137
   mark "$log" painted frm2 >/dev/null
   w=$(window_of "Tarnovia - New Game")
@@ -110,11 +115,7 @@ for run in $(seq 1 "$runs"); do
   stop $pid
 
   # A load: Load Game, the first saved game, Load Game.
-  log=$work/load-$run.log
-  "$work/tarnovia" 2>"$log" &
-  pid=$!
-  mark "$log" painted frm1 >/dev/null
-  sleep 0.3
+  start_game load
   click_in "$(xdotool search --onlyvisible --pid $pid | head -n1)" 290 161
   mark "$log" painted frmLoad >/dev/null
   w=$(window_of "Tarnovia - Load Game")

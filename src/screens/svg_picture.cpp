@@ -115,17 +115,7 @@ QPixmap SvgPicture::Drawn(const QString& resource, QSize size, qreal ratio) {
   } else {
     picture = DrawnAtBuild(resource, size, ratio);
   }
-  if (picture.isNull()) {
-    picture = QPixmap(size * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QSvgRenderer* renderer = Renderer(resource);
-    if (renderer->isValid()) {
-      QPainter p(&picture);
-      p.setRenderHint(QPainter::Antialiasing);
-      renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-  }
+  if (picture.isNull()) picture = QPixmap::fromImage(Draw(resource, size, ratio));
   d.ready.insert(key, picture);
   return picture;
 }
