@@ -124,6 +124,7 @@ for run in $(seq 1 "$runs"); do
   click_in "$w" 70 233
   t1=$(mark "$log" painted frm3)
   record load-map $(( t1 - $(last_release "$log") ))
+  record load-rss "$(rss_of "$log" frm3)"
   stop $pid
 done
 
@@ -145,3 +146,4 @@ row "Continue > to painted main map" "$(ms new-map)" "$(ms floor-open)" "$(ratio
 row "Continue > to painted territory selection" "$(ms new-select)" "$(ms floor-open)" \
   "$(ratio new-select floor-open)"
 row "Load Game to painted main map" "$(ms load-map)" "$(ms floor-open)" "$(ratio load-map floor-open)"
+row "Resident memory, loaded game's map painted" "$(mb load-rss)" "" ""
