@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 
 namespace tarnovia {
@@ -44,7 +47,14 @@ void MapPicture::Prepare(qreal ratio) {
   if (p.picture.valid() && p.ratio == ratio) return;
   if (p.picture.valid()) p.picture.wait();
   p.ratio = ratio;
-  p.picture = std::async(std::launch::async, [ratio] { return Draw(ratio); }).share();
+  p.picture = std::async(std::launch::async, [ratio] {
+                QImage map = Draw(ratio);
+#ifdef __GLIBC__
+                // Reading and drawing the map leaves megabytes freed but kept; give them back.
+                malloc_trim(0);
+#endif
+                return map;
+              }).share();
   // The drawing needs the application: it ends before the application does.
   static const bool finished = [] {
     qAddPostRoutine(&MapPicture::Finish);
