@@ -3,9 +3,9 @@
 # X display: start to a painted title screen (floor: a window of six lines of Arial text) and its
 # resident memory, and a click on "Continue >" or "Load Game" to a painted main map and
 # territory selection (floor: a click that opens a window showing a ready 750x525 picture).
-# Prints the median of TARNOVIA_RUNS runs (default 11) of each. The programs' temporary folder
-# (the game's lock and saved games) is made in TARNOVIA_MEASURE_TMP (default: the temporary
-# folder); the lock is synced to disk, so a folder in memory such as /dev/shm starts faster.
+# Prints the median of TARNOVIA_RUNS runs (default 11) of each. The programs' temporary and
+# runtime folder (the game's lock, synced when taken, and its saved games) is made in
+# TARNOVIA_MEASURE_TMP: by default /dev/shm, in memory like a desktop session's runtime folder.
 # Usage: scripts/measure_start.sh [build-folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +20,9 @@ if [ -z "${TARNOVIA_MEASURE_INSIDE:-}" ]; then
 fi
 
 runs=${TARNOVIA_RUNS:-11}
-work=$(mktemp -d -p "${TARNOVIA_MEASURE_TMP:-${TMPDIR:-/tmp}}")
+shm=/dev/shm
+[ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
+work=$(mktemp -d -p "${TARNOVIA_MEASURE_TMP:-$shm}")
 trap 'rm -rf "$work"' EXIT
 export TARNOVIA_TIMING=1 TMPDIR=$work XDG_RUNTIME_DIR=$work
 # A copy of the game in a folder of its own: its saved games live beside it.
