@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 #include "app/single_copy.h"
@@ -11,6 +10,7 @@
 #include "screens/map_view.h"
 #include "screens/paint_clock.h"
 #include "screens/sound_player.h"
+#include "screens/svg_picture.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(50, &session.sound(), [&session, ratio] {
     tarnovia::MapView::DrawAhead(ratio);
     session.PrepareMainMap();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    QApplication::setWindowIcon(tarnovia::SvgPicture::WindowIcon());
     session.sound().Prepare();
   });
   const int code = app.exec();

@@ -23,6 +23,16 @@ QSvgRenderer* SvgPicture::Renderer(const QString& resource) {
   return renderer;
 }
 
+QIcon SvgPicture::WindowIcon() {
+  // Drawn from the vector picture, the window system's sizes took 20 ms of the main thread.
+  QIcon icon;
+  for (int size : {16, 32, 64, 128}) {
+    const QString drawn = QStringLiteral(":/drawn/icon-%1x%1@1.png").arg(size);
+    if (QFileInfo::exists(drawn)) icon.addFile(drawn, QSize(size, size));
+  }
+  return icon.isNull() ? QIcon(QStringLiteral(":/icon.svg")) : icon;
+}
+
 QString SvgPicture::PlayerPicture(int player) {
   return QStringLiteral(":/player%1.svg").arg(player);
 }

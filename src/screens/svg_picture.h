@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -24,6 +25,9 @@ class SvgPicture : public QWidget {
   static QPixmap Drawn(const QString& resource, QSize size, qreal ratio);
   // Starts drawing a picture on a worker thread, for a window about to show it.
   static void Prepare(const QString& resource, QSize size, qreal ratio);
+  // The program's icon: its vector picture, with the sizes the window system takes already
+  // drawn.
+  static QIcon WindowIcon();
   // Draws a picture (any thread).
   static QImage Draw(const QString& resource, QSize size, qreal ratio);
   // The colour picture of a player, 0..4.

@@ -71,6 +71,19 @@ class PicturesTest : public QObject {
     QCOMPARE(SvgPicture::Drawn(logo, size, 1.5).size(), QSize(312, 150));
   }
 
+  void WindowIconComesDrawnAtTheWindowSystemsSizes() {
+    const QIcon icon = SvgPicture::WindowIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+    for (int size : {16, 32, 64, 128}) {
+      // What the vector picture gives at that size.
+      QCOMPARE(icon.pixmap(QSize(size, size), 1.0)
+                   .toImage()
+                   .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               SvgPicture::Draw(QStringLiteral(":/icon.svg"), QSize(size, size), 1.0));
+    }
+  }
+
   void PreparedMainMapIsTheOneOpened() {
     testing::TestSession t;
     t.session.PrepareMainMap();
