@@ -1,7 +1,5 @@
 #include "screens/look.h"
 
-#include <QFontDatabase>
-
 namespace tarnovia::look {
 
 QFont ArialFont(double points, bool bold) {
@@ -64,10 +62,6 @@ QString ReportTextStyle() {
   return QStringLiteral("color: %1; background: %2;").arg(Css(ReportText), Css(Background));
 }
 
-QString MapCaptionStyle() {
-  return QStringLiteral("color: %1; background: %2;").arg(Css(White), Css(Transparent));
-}
-
 QString RuleStyle(const QColor& colour) {
   return QStringLiteral("background: %1;").arg(Css(colour));
 }
@@ -83,16 +77,12 @@ std::string FromQt(const QString& text) {
 }
 
 void InstallFontSubstitutes() {
-  const QStringList families = QFontDatabase::families();
-  if (!families.contains(QStringLiteral("Arial"))) {
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  }
-  if (!families.contains(QStringLiteral("Times New Roman"))) {
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-  }
+  // Substitutes are tried only when the family itself is missing, so no need to list every
+  // installed family first.
+  QFont::insertSubstitutions(QStringLiteral("Arial"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                             {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }
 
 }  // namespace tarnovia::look

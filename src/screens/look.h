@@ -44,7 +44,6 @@ QString ComputerButtonStyle();
 QString FileListStyle();
 QString ReportScrollStyle();
 QString ReportTextStyle();
-QString MapCaptionStyle();
 // A thin line across a dialog.
 QString RuleStyle(const QColor& colour);
 
