@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSaveFile>
 
+#include "chronicle/chronicle_beside.h"
 #include "game/files.h"
 #include "saves/save_texts.h"
 #include "saves/saved_game.h"
@@ -58,11 +59,13 @@ void SaveDialog::Entr() {
     }
   }
   QString error;
-  if (!WriteWhole(path, WriteSavedGame(s.state), error)) {
+  const std::string text = WriteSavedGame(s.state);
+  if (!WriteWhole(path, text, error)) {
     s.messages().Tell(SaveFailedMessage(name.FileName, look::FromQt(error)),
                       Messages::Icon::Exclamation);
     return;
   }
+  KeepChronicleBeside(s, path, text);
   s.messages().Tell(SavedMessage(name.FileName), Messages::Icon::Information);
   CloseQuietly();
 }

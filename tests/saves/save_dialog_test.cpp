@@ -81,7 +81,8 @@ class SaveDialogTest : public QObject {
     QTest::keyClicks(f.Box(), " Europe ");
     testing::SaveShot(f.dialog, QStringLiteral("save_dialog"));
     QTest::keyClick(f.Box(), Qt::Key_Return);
-    QCOMPARE(f.Files(), QStringList{QStringLiteral("europe.tns")});
+    QCOMPARE(f.Files(),
+             (QStringList{QStringLiteral("europe.chronicle"), QStringLiteral("europe.tns")}));
     QCOMPARE(f.Read("europe.tns"), Bytes(f.test.state()));
     QCOMPARE(f.test.messages.told.size(), std::size_t{1});
     QCOMPARE(f.test.messages.LastTold(), std::string("Game 'europe.tns' properly saved."));
@@ -98,7 +99,8 @@ class SaveDialogTest : public QObject {
     QTest::keyClicks(f.Box(), "abcdefghijklm");
     QCOMPARE(f.Box()->text(), QStringLiteral("abcdefghijkl"));
     QTest::mouseClick(f.dialog->findChild<QWidget*>("lblGo"), Qt::LeftButton);
-    QCOMPARE(f.Files(), QStringList{QStringLiteral("abcdefghijkl.tns")});
+    QCOMPARE(f.Files(), (QStringList{QStringLiteral("abcdefghijkl.chronicle"),
+                                     QStringLiteral("abcdefghijkl.tns")}));
   }
 
   void refusedNamesWriteNothing_data() {
@@ -163,7 +165,8 @@ class SaveDialogTest : public QObject {
     QTest::keyClick(f.Box(), Qt::Key_Return);
     QCOMPARE(f.Read("alpha.tns"), Bytes(f.test.state()));
     QCOMPARE(f.test.messages.LastTold(), std::string("Game 'alpha.tns' properly saved."));
-    QCOMPARE(f.Files(), QStringList{QStringLiteral("alpha.tns")});
+    QCOMPARE(f.Files(),
+             (QStringList{QStringLiteral("alpha.chronicle"), QStringLiteral("alpha.tns")}));
     QVERIFY(!f.dialog->isVisible());
   }
 
@@ -189,7 +192,8 @@ class SaveDialogTest : public QObject {
                 .startsWith(QStringLiteral("Game 'keep.tns' could not be saved.\r")));
     QVERIFY(f.test.messages.told.back().icon == Icon::Exclamation);
     QCOMPARE(f.Read("keep.tns"), old);
-    QCOMPARE(f.Files(), QStringList{QStringLiteral("keep.tns")});
+    QCOMPARE(f.Files(),
+             (QStringList{QStringLiteral("keep.chronicle"), QStringLiteral("keep.tns")}));
     QVERIFY(f.dialog->isVisible());
   }
 
