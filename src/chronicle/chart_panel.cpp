@@ -1,15 +1,50 @@
 #include "chronicle/chart_panel.h"
 
+#include "screens/look.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+
+#include "screens/look.h"
 
 namespace tarnovia {
 namespace {
+
+// A step of 1, 2 or 5 times a power of ten that cuts `span` into about `parts`, never under 1:
+// the figures are whole numbers.
+double NiceStep(double span, int parts) {
+  const double raw = std::max(1.0, span / parts);
+  double power = 1;
+  while (power * 10 <= raw) power *= 10;
+  for (double f : {1.0, 2.0, 5.0}) {
+    if (f * power >= raw) return f * power;
+  }
+  return 10 * power;
+}
+
+// The player's map marker on the line, at most about twenty of them so that they stay apart;
+// the legend names the line only.
+void AddMarkers(QChart* chart, const ChartLine& line, QValueAxis* x, QValueAxis* y) {
+  auto* markers = new QScatterSeries;
+  const std::size_t every = std::max<std::size_t>(1, (line.Points.size() + 19) / 20);
+  for (std::size_t i = 0; i < line.Points.size(); i += every) markers->append(line.Points[i]);
+  if (!line.Points.empty() && (line.Points.size() - 1) % every != 0)
+    markers->append(line.Points.back());
+  markers->setLightMarker(line.Marker);
+  markers->setMarkerSize(line.Marker.width());
+  chart->addSeries(markers);
+  markers->attachAxis(x);
+  markers->attachAxis(y);
+  for (QLegendMarker* m : chart->legend()->markers(markers)) m->setVisible(false);
+}
 
 class ChartsPanel : public ChartPanel {
  public:
@@ -31,10 +66,7 @@ class ChartsPanel : public ChartPanel {
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setTitle(title);
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(10);
-    chart->setTitleFont(titleFont);
+    chart->setTitleFont(look::ArialFont(10, true));
     chart->setTitleBrush(QColor(0, 255, 0));
     chart->setAnimationOptions(QChart::NoAnimation);
 
@@ -44,6 +76,10 @@ class ChartsPanel : public ChartPanel {
     y->setLabelFormat(QStringLiteral("%d"));
     x->setTitleText(QObject::tr("Round"));
     y->setTitleText(axis);
+    for (QValueAxis* axis : {x, y}) {
+      axis->setLabelsFont(look::ArialFont(8));
+      axis->setTitleFont(look::ArialFont(9, true));
+    }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
@@ -62,21 +98,28 @@ class ChartsPanel : public ChartPanel {
         maxY = std::max(maxY, p.y());
         minY = std::min(minY, p.y());
       }
-      // Markers only where they stay apart; a long game draws the lines alone.
-      if (!line.Marker.isNull() && line.Points.size() <= 60) series->setLightMarker(line.Marker);
       chart->addSeries(series);
       series->attachAxis(x);
       series->attachAxis(y);
+      if (!line.Marker.isNull()) AddMarkers(chart, line, x, y);
     }
-    x->setRange(1, maxX);
-    x->setTickCount(static_cast<int>(std::min(maxX, 11.0)));
-    y->setRange(minY, maxY);
-    y->applyNiceNumbers();
+    // Whole rounds and whole figures on the axes, with room for the markers at the ends.
+    const double xStep = NiceStep(maxX - 1, 10);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval(xStep);
+    x->setRange(0.7, maxX + 0.3);
+    const double yStep = NiceStep(maxY - minY, 6);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(yStep);
+    y->setRange(std::floor(minY / yStep) * yStep, std::ceil(maxY * 1.04 / yStep) * yStep);
 
     QLegend* legend = chart->legend();
     legend->setAlignment(Qt::AlignBottom);
     legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
     legend->setLabelColor(Qt::white);
+    legend->setFont(look::ArialFont(9, true));
 
     QChart* old = view_->chart();
     view_->setChart(chart);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -93,8 +94,13 @@ bool WriteText(const QString& path, const std::string& text, QString& error) {
 ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
     : GameWindow(session, mainMap, QStringLiteral("frmChronicle"), tr("Tarnovia - Chronicle"),
                  QSize(720, 520), WindowOptions{.escapeCloses = true, .enterCloses = true}) {
-  AddButton("lblLog", tr("Log"), QRect(16, 10, 60, 22), [this] { ShowLog(); });
-  AddButton("lblCharts", tr("Charts"), QRect(84, 10, 76, 22), [this] { ShowCharts(figure_); });
+  lblLog_ = AddButton("lblLog", tr("Log"), QRect(16, 10, 60, 22), [this] { ShowLog(); });
+  lblCharts_ =
+      AddButton("lblCharts", tr("Charts"), QRect(84, 10, 76, 22), [this] { ShowCharts(figure_); });
+  // The page on show is underlined in the captions' green.
+  tabLine_ = new QFrame(this);
+  tabLine_->setObjectName(QStringLiteral("linPage"));
+  tabLine_->setStyleSheet(QStringLiteral("background: rgb(0,255,0); border: none;"));
   AddButton("lblExportFigures", tr("Export Figures"), QRect(340, 10, 130, 22),
             [this] { ExportFigures(); });
   AddButton("lblExportLog", tr("Export Log"), QRect(478, 10, 110, 22), [this] { ExportLog(); });
@@ -150,6 +156,7 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
     shown = now;
   });
   watch->start();
+  ShowLog();
   Refresh();
 }
 
@@ -196,6 +203,12 @@ void ChronicleWindow::Refresh() {
 
 void ChronicleWindow::ShowLog() {
   pages_->setCurrentIndex(0);
+  MarkPage(lblLog_);
+}
+
+void ChronicleWindow::MarkPage(QWidget* tab) {
+  const QRect g = tab->geometry();
+  tabLine_->setGeometry(g.left() + 8, g.bottom() + 1, g.width() - 16, 2);
 }
 
 bool ChronicleWindow::ChartsShown() const {
@@ -213,6 +226,7 @@ void ChronicleWindow::ShowCharts(Figure figure) {
   DrawChart();
   chart_->show();
   pages_->setCurrentIndex(1);
+  MarkPage(lblCharts_);
 }
 
 void ChronicleWindow::DrawChart() {

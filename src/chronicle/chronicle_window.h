@@ -45,9 +45,13 @@ class ChronicleWindow : public GameWindow {
   std::vector<std::string> Names() const;
   void FillFilters();
   void DrawChart();
+  void MarkPage(QWidget* tab);
   void Export(const QString& caption, const QString& suggested, const QString& filter,
               const std::string& text);
 
+  LabelButton* lblLog_;
+  LabelButton* lblCharts_;
+  QWidget* tabLine_;
   QStackedWidget* pages_;
   QComboBox* cboPlayer_;
   QComboBox* cboKind_;
