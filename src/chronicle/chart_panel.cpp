@@ -1,7 +1,5 @@
 #include "chronicle/chart_panel.h"
 
-#include "screens/look.h"
-
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -12,8 +10,6 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-
-#include "screens/look.h"
 
 namespace tarnovia {
 namespace {
@@ -66,7 +62,14 @@ class ChartsPanel : public ChartPanel {
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setTitle(title);
-    chart->setTitleFont(look::ArialFont(10, true));
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(10);
+    QFont labels = font();
+    labels.setPointSizeF(8);
+    QFont bold = font();
+    bold.setBold(true);
+    chart->setTitleFont(titleFont);
     chart->setTitleBrush(QColor(0, 255, 0));
     chart->setAnimationOptions(QChart::NoAnimation);
 
@@ -77,8 +80,8 @@ class ChartsPanel : public ChartPanel {
     x->setTitleText(QObject::tr("Round"));
     y->setTitleText(axis);
     for (QValueAxis* axis : {x, y}) {
-      axis->setLabelsFont(look::ArialFont(8));
-      axis->setTitleFont(look::ArialFont(9, true));
+      axis->setLabelsFont(labels);
+      axis->setTitleFont(bold);
     }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -119,7 +122,7 @@ class ChartsPanel : public ChartPanel {
     legend->setAlignment(Qt::AlignBottom);
     legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
     legend->setLabelColor(Qt::white);
-    legend->setFont(look::ArialFont(9, true));
+    legend->setFont(bold);
 
     QChart* old = view_->chart();
     view_->setChart(chart);
@@ -135,9 +138,8 @@ class ChartsPanel : public ChartPanel {
 };
 
 }  // namespace
-
-ChartPanel* CreateChartPanel(QWidget* parent) {
-  return new ChartsPanel(parent);
-}
-
 }  // namespace tarnovia
+
+extern "C" Q_DECL_EXPORT tarnovia::ChartPanel* tarnovia_chart_panel(QWidget* parent) {
+  return new tarnovia::ChartsPanel(parent);
+}

@@ -17,9 +17,9 @@ struct ChartLine {
   std::vector<QPointF> Points;
 };
 
-// Where the chronicle's charts are drawn.
+// Where the chronicle's charts are drawn. Qt Charts is costly to load at start, so the panel
+// comes from a module loaded when the charts are first shown; the panel's font is the game's.
 class ChartPanel : public QWidget {
-  Q_OBJECT
  public:
   using QWidget::QWidget;
   virtual void Draw(const QString& title, const QString& axis,
@@ -28,6 +28,12 @@ class ChartPanel : public QWidget {
   virtual int LineCount() const = 0;
 };
 
-ChartPanel* CreateChartPanel(QWidget* parent);
+// A panel from the charts module, or none with the reason in `problem`.
+ChartPanel* CreateChartPanel(QWidget* parent, QString& problem);
 
 }  // namespace tarnovia
+
+// What the module exports.
+extern "C" tarnovia::ChartPanel* tarnovia_chart_panel(QWidget* parent);
+
+namespace tarnovia {}  // namespace tarnovia

@@ -217,14 +217,26 @@ bool ChronicleWindow::ChartsShown() const {
 
 void ChronicleWindow::ShowCharts(Figure figure) {
   figure_ = figure;
-  if (!chart_) {
-    chart_ = CreateChartPanel(chartPage_);
-    chart_->setGeometry(0, 32, 688, 432);
+  if (!chart_ && !noCharts_) {
+    QString problem;
+    chart_ = CreateChartPanel(chartPage_, problem);
+    if (chart_) {
+      chart_->setFont(look::ArialFont(9));
+      chart_->setGeometry(0, 32, 688, 432);
+    } else {
+      noCharts_ =
+          AddCaption(chartPage_, "lblNoCharts",
+                     tr("The charts cannot be drawn here: %1").arg(problem), QRect(0, 40, 688, 80));
+      noCharts_->setWordWrap(true);
+      noCharts_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
   }
   chartPage_->findChild<QComboBox*>(QStringLiteral("cboFigure"))
       ->setCurrentIndex(static_cast<int>(figure));
-  DrawChart();
-  chart_->show();
+  if (chart_) {
+    DrawChart();
+    chart_->show();
+  }
   pages_->setCurrentIndex(1);
   MarkPage(lblCharts_);
 }

@@ -6,6 +6,7 @@
 #include "screens/game_window.h"
 
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
 
@@ -28,6 +29,8 @@ class ChronicleWindow : public GameWindow {
   void ShowCharts(Figure figure);
   Figure CurrentFigure() const { return figure_; }
   bool ChartsShown() const;
+  // The charts once shown; none when the charts module could not be loaded.
+  ChartPanel* Chart() const { return chart_; }
   // The log as shown, under the filter of the two boxes.
   QString LogShown() const;
   LogFilter CurrentFilter() const;
@@ -57,6 +60,7 @@ class ChronicleWindow : public GameWindow {
   QComboBox* cboKind_;
   QPlainTextEdit* txtLog_;
   ChartPanel* chart_ = nullptr;
+  QLabel* noCharts_ = nullptr;
   QWidget* chartPage_;
   Figure figure_ = Figure::Territories;
 };

@@ -239,7 +239,8 @@ class ChronicleWindowTest : public QObject {
                         ChronicleWindow::Figure::Territories}) {
       w->ShowCharts(figure);
       QVERIFY(w->ChartsShown());
-      QCOMPARE(w->findChild<ChartPanel*>()->LineCount(), 3);
+      QVERIFY(w->Chart());
+      QCOMPARE(w->Chart()->LineCount(), 3);
       QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cboFigure"))->currentIndex(),
                static_cast<int>(figure));
     }
@@ -277,7 +278,8 @@ class ChronicleWindowTest : public QObject {
     ChronicleWindow w(t.session, nullptr);
     w.ShowCharts(ChronicleWindow::Figure::Territories);
     w.show();
-    QCOMPARE(w.findChild<ChartPanel*>()->LineCount(), 5);
+    QVERIFY(w.Chart());
+    QCOMPARE(w.Chart()->LineCount(), 5);
     QCOMPARE(FiguresByRound(t.session.chronicle()).size(), static_cast<std::size_t>(5 * rounds));
     testing::SaveShot(&w, QStringLiteral("chronicle_five_players"));
     w.ShowCharts(ChronicleWindow::Figure::Forces);
