@@ -1,5 +1,6 @@
 #include "chronicle/chronicle.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tarnovia {
@@ -15,18 +16,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-}  // namespace
-
-PlayerSnapshot SnapshotOf(const GameState& state, int player) {
-  const Player& p = state.Players[static_cast<std::size_t>(player)];
-  PlayerSnapshot s;
-  for (int i = 0; i < TerritoryCount; ++i) {
-    const Territory& t = state.Territories[static_cast<std::size_t>(i)];
-    if (t.Owner != player) continue;
-    ++s.Territories;
-    s.Troops += t.Troops;
-    s.Tanks += t.Tanks;
-  }
+void CopyHoldings(const Player& p, PlayerSnapshot& s) {
   s.Money = p.Money;
   s.Oil = p.Oil;
   s.Factories = p.Factories;
@@ -36,6 +26,19 @@ PlayerSnapshot SnapshotOf(const GameState& state, int player) {
   s.HasNuke = p.HasNuke;
   s.DebtTurns = p.DebtTurns;
   s.Out = p.Eliminated;
+}
+
+}  // namespace
+
+PlayerSnapshot SnapshotOf(const GameState& state, int player) {
+  PlayerSnapshot s;
+  for (const Territory& t : state.Territories) {
+    if (t.Owner != player) continue;
+    ++s.Territories;
+    s.Troops += t.Troops;
+    s.Tanks += t.Tanks;
+  }
+  CopyHoldings(state.Players[static_cast<std::size_t>(player)], s);
   return s;
 }
 
@@ -58,6 +61,10 @@ void Chronicle::BeginTurn(const GameState& state) {
   const int player = state.CurrentPlayer;
   if (turn_ == 0) {
     round_ = 1;
+    // Room for a game of usual length, so that recording seldom has to move the story.
+    snapshots_.reserve(256);
+    entries_.reserve(512);
+    texts_.reserve(128 * 1024);
   } else if (SeatOf(state, player) <= SeatOf(state, lastPlayer_)) {
     ++round_;
   }
@@ -75,29 +82,56 @@ void Chronicle::EndGame(const GameState& state) {
 
 void Chronicle::RecordReport(const GameState& state, const Report& report) {
   if (turn_ == 0) BeginTurn(state);
-  entries_.push_back(ChronicleEntry{.Round = round_,
-                                    .Turn = turn_,
-                                    .Player = state.CurrentPlayer,
-                                    .Kind = KindOf(report),
-                                    .Note = false,
-                                    .Shown = report});
+  AddEntry(ChronicleEntry{.Round = round_,
+                          .Turn = turn_,
+                          .Player = state.CurrentPlayer,
+                          .Kind = KindOf(report),
+                          .Picture = report.Picture ? *report.Picture : -1},
+           report.Title, report.Heading, report.Body);
 }
 
 void Chronicle::StartAfterLoad(const GameState& state) {
   Clear();
   BeginTurn(state);
-  Report note;
-  entries_.push_back(ChronicleEntry{.Round = round_,
-                                    .Turn = turn_,
-                                    .Player = state.CurrentPlayer,
-                                    .Kind = ReportKind::Other,
-                                    .Note = true,
-                                    .Shown = note});
+  AddEntry(ChronicleEntry{.Round = round_,
+                          .Turn = turn_,
+                          .Player = state.CurrentPlayer,
+                          .Kind = ReportKind::Other,
+                          .Note = true},
+           {}, {}, {});
 }
 
-void Chronicle::Restore(std::vector<ChronicleEntry> entries, std::vector<TurnSnapshot> snapshots,
-                        int round, int turn, int lastPlayer, bool ended) {
-  entries_ = std::move(entries);
+void Chronicle::AddEntry(ChronicleEntry entry, std::string_view title, std::string_view heading,
+                         std::string_view body) {
+  entry.Text = static_cast<std::uint32_t>(texts_.size());
+  entry.TitleSize = static_cast<std::uint32_t>(title.size());
+  entry.HeadingSize = static_cast<std::uint32_t>(heading.size());
+  entry.BodySize = static_cast<std::uint32_t>(body.size());
+  texts_.append(title).append(heading).append(body);
+  entries_.push_back(entry);
+}
+
+std::string_view Chronicle::TitleOf(const ChronicleEntry& e) const {
+  return std::string_view(texts_).substr(e.Text, e.TitleSize);
+}
+
+std::string_view Chronicle::HeadingOf(const ChronicleEntry& e) const {
+  return std::string_view(texts_).substr(e.Text + e.TitleSize, e.HeadingSize);
+}
+
+std::string_view Chronicle::BodyOf(const ChronicleEntry& e) const {
+  return std::string_view(texts_).substr(e.Text + e.TitleSize + e.HeadingSize, e.BodySize);
+}
+
+Report Chronicle::ShownOf(const ChronicleEntry& e) const {
+  Report r{std::string(TitleOf(e)), std::string(HeadingOf(e)), std::string(BodyOf(e)),
+           std::nullopt};
+  if (e.Picture >= 0) r.Picture = e.Picture;
+  return r;
+}
+
+void Chronicle::Restore(std::vector<TurnSnapshot> snapshots, int round, int turn, int lastPlayer,
+                        bool ended) {
   snapshots_ = std::move(snapshots);
   round_ = round;
   turn_ = turn;
@@ -106,9 +140,22 @@ void Chronicle::Restore(std::vector<ChronicleEntry> entries, std::vector<TurnSna
 }
 
 void Chronicle::Snapshot(const GameState& state) {
-  TurnSnapshot snap{.Round = round_, .Turn = turn_, .Player = state.CurrentPlayer, .Players = {}};
-  for (int p = 0; p < state.PlayerCount; ++p) snap.Players.push_back(SnapshotOf(state, p));
-  snapshots_.push_back(std::move(snap));
+  TurnSnapshot& snap = snapshots_.emplace_back();
+  snap.Round = round_;
+  snap.Turn = turn_;
+  snap.Player = state.CurrentPlayer;
+  snap.Count = std::clamp<int>(state.PlayerCount, 0, MaxPlayers);
+  // One pass over the map for everybody's forces.
+  for (const Territory& t : state.Territories) {
+    if (t.Owner < 0 || t.Owner >= snap.Count) continue;
+    PlayerSnapshot& s = snap.Players[static_cast<std::size_t>(t.Owner)];
+    ++s.Territories;
+    s.Troops += t.Troops;
+    s.Tanks += t.Tanks;
+  }
+  for (std::size_t p = 0; p < static_cast<std::size_t>(snap.Count); ++p) {
+    CopyHoldings(state.Players[p], snap.Players[p]);
+  }
 }
 
 }  // namespace tarnovia

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_state.h"
@@ -39,19 +42,28 @@ struct TurnSnapshot {
   int Round = 0;
   int Turn = 0;
   int Player = 0;  // whose turn began
-  std::vector<PlayerSnapshot> Players;
+  int Count = 0;   // players in the game
+  std::array<PlayerSnapshot, MaxPlayers> Players{};
 
+  std::span<const PlayerSnapshot> All() const {
+    return {Players.data(), static_cast<std::size_t>(Count)};
+  }
   bool operator==(const TurnSnapshot&) const = default;
 };
 
-// One line of the story: a report as shown, or a note of the chronicle itself.
+// One line of the story: a report as shown, or a note of the chronicle itself. Its texts are
+// kept by the chronicle (see Chronicle::ShownOf).
 struct ChronicleEntry {
   int Round = 0;
   int Turn = 0;
   int Player = 0;  // whose turn it was
   ReportKind Kind = ReportKind::Other;
   bool Note = false;  // the chronicle's own line, not a report
-  Report Shown;
+  int Picture = -1;
+  std::uint32_t Text = 0;  // where its title, heading and body start in the chronicle's texts
+  std::uint32_t TitleSize = 0;
+  std::uint32_t HeadingSize = 0;
+  std::uint32_t BodySize = 0;
 
   bool operator==(const ChronicleEntry&) const = default;
 };
@@ -81,9 +93,18 @@ class Chronicle {
   const std::vector<ChronicleEntry>& Entries() const { return entries_; }
   const std::vector<TurnSnapshot>& Snapshots() const { return snapshots_; }
 
-  // For the file reader: the whole story at once.
-  void Restore(std::vector<ChronicleEntry> entries, std::vector<TurnSnapshot> snapshots, int round,
-               int turn, int lastPlayer, bool ended);
+  std::string_view TitleOf(const ChronicleEntry& e) const;
+  std::string_view HeadingOf(const ChronicleEntry& e) const;
+  std::string_view BodyOf(const ChronicleEntry& e) const;
+  // The report as it was shown.
+  Report ShownOf(const ChronicleEntry& e) const;
+
+  // For the file reader: the entries one by one (their texts are copied in), then the
+  // snapshots and the position.
+  void AddEntry(ChronicleEntry entry, std::string_view title, std::string_view heading,
+                std::string_view body);
+  void Restore(std::vector<TurnSnapshot> snapshots, int round, int turn, int lastPlayer,
+               bool ended);
 
   bool operator==(const Chronicle&) const = default;
 
@@ -91,6 +112,8 @@ class Chronicle {
   void Snapshot(const GameState& state);
 
   std::vector<ChronicleEntry> entries_;
+  // Every entry's texts one after the other: a report costs no allocation of its own.
+  std::string texts_;
   std::vector<TurnSnapshot> snapshots_;
   int round_ = 0;
   int turn_ = 0;

@@ -12,7 +12,7 @@ std::string NameOf(const std::vector<std::string>& names, int player) {
 }
 
 // The rules break lines with character 13; a text file breaks them with a newline.
-std::string Lines(const std::string& text, const std::string& indent) {
+std::string Lines(std::string_view text, const std::string& indent) {
   std::vector<std::string> lines(1);
   for (char c : text) {
     if (c == LineBreak || c == '\n') {
@@ -46,7 +46,7 @@ std::vector<RoundFigures> FiguresByRound(const Chronicle& chronicle) {
   for (std::size_t i = 0; i < snaps.size(); ++i) {
     const bool lastOfRound = i + 1 == snaps.size() || snaps[i + 1].Round != snaps[i].Round;
     if (!lastOfRound) continue;
-    for (std::size_t p = 0; p < snaps[i].Players.size(); ++p) {
+    for (std::size_t p = 0; p < static_cast<std::size_t>(snaps[i].Count); ++p) {
       rows.push_back(RoundFigures{
           .Round = snaps[i].Round, .Player = static_cast<int>(p), .Figures = snaps[i].Players[p]});
     }
@@ -82,9 +82,11 @@ std::string LogText(const Chronicle& chronicle, const std::vector<std::string>& 
       out += "    " + StoryNotAvailableText() + '\n';
       continue;
     }
-    out += "    [" + KindName(e.Kind) + "] " + e.Shown.Title + '\n';
-    out += Lines(e.Shown.Heading, "    ");
-    out += Lines(e.Shown.Body, "      ");
+    out += "    [" + KindName(e.Kind) + "] ";
+    out += chronicle.TitleOf(e);
+    out += '\n';
+    out += Lines(chronicle.HeadingOf(e), "    ");
+    out += Lines(chronicle.BodyOf(e), "      ");
   }
   return out;
 }

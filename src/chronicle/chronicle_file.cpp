@@ -11,7 +11,7 @@ constexpr std::string_view Magic = "Tarnovia chronicle 1";
 constexpr int MaxTurns = 10'000'000;
 constexpr int PlayerFields = 12;
 
-void PutEscaped(std::string& out, const std::string& text) {
+void PutEscaped(std::string& out, std::string_view text) {
   for (char c : text) {
     if (c == '\\') {
       out += "\\\\";
@@ -158,20 +158,20 @@ std::string WriteChronicle(const Chronicle& chronicle, std::uint64_t fingerprint
               chronicle.Ended() ? 1 : 0, static_cast<long long>(chronicle.Snapshots().size()),
               static_cast<long long>(chronicle.Entries().size())});
   for (const TurnSnapshot& s : chronicle.Snapshots()) {
-    PutNumbers(out, 'S', {s.Round, s.Turn, s.Player, static_cast<long long>(s.Players.size())});
-    for (const PlayerSnapshot& p : s.Players) {
+    PutNumbers(out, 'S', {s.Round, s.Turn, s.Player, s.Count});
+    for (const PlayerSnapshot& p : s.All()) {
       PutNumbers(out, 'P',
                  {p.Territories, p.Troops, p.Tanks, p.Money, p.Oil, p.Factories, p.EconomyLevel,
                   p.WarfareLevel, p.NuclearLevel, p.HasNuke ? 1 : 0, p.DebtTurns, p.Out ? 1 : 0});
     }
   }
   for (const ChronicleEntry& e : chronicle.Entries()) {
-    PutNumbers(out, 'E',
-               {e.Round, e.Turn, e.Player, static_cast<long long>(e.Kind), e.Note ? 1 : 0,
-                e.Shown.Picture ? *e.Shown.Picture : -1});
-    PutEscaped(out, e.Shown.Title);
-    PutEscaped(out, e.Shown.Heading);
-    PutEscaped(out, e.Shown.Body);
+    PutNumbers(
+        out, 'E',
+        {e.Round, e.Turn, e.Player, static_cast<long long>(e.Kind), e.Note ? 1 : 0, e.Picture});
+    PutEscaped(out, chronicle.TitleOf(e));
+    PutEscaped(out, chronicle.HeadingOf(e));
+    PutEscaped(out, chronicle.BodyOf(e));
   }
   out += "end\n";
   return out;
@@ -200,53 +200,49 @@ std::optional<Chronicle> ReadChronicle(std::string_view text, std::uint64_t fing
   for (long long i = 0; i < snapshotCount; ++i) {
     if (!in.Numbers('S', n, 4)) return std::nullopt;
     if (!Follows(n[0], n[1], n[2], players, lastTurn) || n[3] != players) return std::nullopt;
-    TurnSnapshot s{.Round = static_cast<int>(n[0]),
-                   .Turn = static_cast<int>(n[1]),
-                   .Player = static_cast<int>(n[2]),
-                   .Players = {}};
-    for (int p = 0; p < players; ++p) {
+    TurnSnapshot& s = snapshots.emplace_back();
+    s.Round = static_cast<int>(n[0]);
+    s.Turn = static_cast<int>(n[1]);
+    s.Player = static_cast<int>(n[2]);
+    s.Count = players;
+    for (std::size_t p = 0; p < static_cast<std::size_t>(players); ++p) {
       auto player = ReadPlayer(in);
       if (!player) return std::nullopt;
-      s.Players.push_back(*player);
+      s.Players[p] = *player;
     }
-    snapshots.push_back(std::move(s));
   }
 
   lastTurn = 0;
-  std::vector<ChronicleEntry> entries;
+  Chronicle chronicle;
   for (long long i = 0; i < entryCount; ++i) {
     if (!in.Numbers('E', n, 6)) return std::nullopt;
     if (!Follows(n[0], n[1], n[2], players, lastTurn) || !InRange(n[3], 0, ReportKindCount - 1) ||
         !InRange(n[4], 0, 1) || !InRange(n[5], -1, MaxPlayers - 1)) {
       return std::nullopt;
     }
-    ChronicleEntry e{.Round = static_cast<int>(n[0]),
-                     .Turn = static_cast<int>(n[1]),
-                     .Player = static_cast<int>(n[2]),
-                     .Kind = static_cast<ReportKind>(n[3]),
-                     .Note = n[4] == 1,
-                     .Shown = {}};
-    if (n[5] >= 0) e.Shown.Picture = static_cast<int>(n[5]);
     auto title = in.Escaped();
     auto heading = in.Escaped();
     auto body = in.Escaped();
     if (!title || !heading || !body) return std::nullopt;
-    e.Shown.Title = std::move(*title);
-    e.Shown.Heading = std::move(*heading);
-    e.Shown.Body = std::move(*body);
-    entries.push_back(std::move(e));
+    chronicle.AddEntry(ChronicleEntry{.Round = static_cast<int>(n[0]),
+                                      .Turn = static_cast<int>(n[1]),
+                                      .Player = static_cast<int>(n[2]),
+                                      .Kind = static_cast<ReportKind>(n[3]),
+                                      .Note = n[4] == 1,
+                                      .Picture = static_cast<int>(n[5])},
+                       *title, *heading, *body);
   }
   if (in.Line() != "end" || !in.AtEnd()) return std::nullopt;
 
   // The position goes on from the last snapshot, which is where the saved game's turn began.
   const TurnSnapshot& lastSnap = snapshots.back();
+  const auto& entries = chronicle.Entries();
   if (round != lastSnap.Round || turn != lastSnap.Turn || !InRange(last, 0, players - 1) ||
       (!entries.empty() && entries.back().Turn > turn)) {
     return std::nullopt;
   }
-  Chronicle chronicle;
-  chronicle.Restore(std::move(entries), std::move(snapshots), static_cast<int>(round),
-                    static_cast<int>(turn), static_cast<int>(last), ended == 1);
+  chronicle.Restore(std::move(snapshots), static_cast<int>(round), static_cast<int>(turn),
+                    static_cast<int>(last), ended == 1);
   return chronicle;
 }
 

@@ -36,7 +36,7 @@ class CheckingView : public NullView {
     const TurnSnapshot& snap = chronicle_.Snapshots().back();
     EXPECT_EQ(snap.Turn, turns);
     EXPECT_EQ(snap.Player, state_.CurrentPlayer);
-    ASSERT_EQ(snap.Players.size(), static_cast<std::size_t>(state_.PlayerCount));
+    ASSERT_EQ(snap.All().size(), static_cast<std::size_t>(state_.PlayerCount));
     for (int p = 0; p < state_.PlayerCount; ++p) {
       const Player& player = state_.Players[static_cast<std::size_t>(p)];
       int held = 0, troops = 0, tanks = 0;
@@ -116,7 +116,7 @@ TEST(Chronicle, AWholeGameIsRecordedAsShownAndSurvivesASaveAtEveryTurn) {
   ASSERT_EQ(chronicle.Entries().size(), screen.shown.size());
   std::vector<bool> kinds(ReportKindCount);
   for (std::size_t i = 0; i < screen.shown.size(); ++i) {
-    EXPECT_EQ(chronicle.Entries()[i].Shown, screen.shown[i]) << "report " << i;
+    EXPECT_EQ(chronicle.ShownOf(chronicle.Entries()[i]), screen.shown[i]) << "report " << i;
     kinds[static_cast<std::size_t>(chronicle.Entries()[i].Kind)] = true;
   }
   EXPECT_TRUE(kinds[static_cast<std::size_t>(ReportKind::Upkeep)]);
@@ -125,11 +125,9 @@ TEST(Chronicle, AWholeGameIsRecordedAsShownAndSurvivesASaveAtEveryTurn) {
   EXPECT_FALSE(kinds[static_cast<std::size_t>(ReportKind::Other)]);
   // The end is drawn too: the last snapshot is the finished game.
   EXPECT_TRUE(chronicle.Ended());
-  EXPECT_EQ(chronicle.Snapshots().back().Players, [&] {
-    std::vector<PlayerSnapshot> end;
-    for (int p = 0; p < s.PlayerCount; ++p) end.push_back(SnapshotOf(s, p));
-    return end;
-  }());
+  const TurnSnapshot& end = chronicle.Snapshots().back();
+  ASSERT_EQ(end.Count, s.PlayerCount);
+  for (int p = 0; p < s.PlayerCount; ++p) EXPECT_EQ(end.Players[p], SnapshotOf(s, p)) << p;
   EXPECT_GT(roundTrips, 0);
   // Five players a round until someone drops out: never more rounds than turns.
   EXPECT_LE(chronicle.Round(), chronicle.Turn());
