@@ -113,8 +113,10 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
   auto* logPage = new QWidget;
   AddCaption(logPage, "lblPlayer", tr("Player:"), QRect(0, 0, 56, 24));
   cboPlayer_ = AddCombo(logPage, "cboPlayer", QRect(58, 0, 200, 24));
+  cboPlayer_->setAccessibleName(tr("Player"));
   AddCaption(logPage, "lblKind", tr("Kind:"), QRect(282, 0, 44, 24));
   cboKind_ = AddCombo(logPage, "cboKind", QRect(328, 0, 200, 24));
+  cboKind_->setAccessibleName(tr("Kind"));
   txtLog_ = new QPlainTextEdit(logPage);
   txtLog_->setObjectName(QStringLiteral("txtLog"));
   txtLog_->setGeometry(0, 32, 688, 432);
@@ -132,6 +134,7 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
   chartPage_ = new QWidget;
   AddCaption(chartPage_, "lblFigure", tr("Show:"), QRect(0, 0, 56, 24));
   QComboBox* figure = AddCombo(chartPage_, "cboFigure", QRect(58, 0, 200, 24));
+  figure->setAccessibleName(tr("Show"));
   figure->addItems({tr("Territories held"), tr("Forces on the map"), tr("Money")});
   connect(figure, &QComboBox::activated, this,
           [this](int index) { ShowCharts(static_cast<Figure>(index)); });
@@ -258,6 +261,18 @@ void ChronicleWindow::DrawChart() {
                                        QT_TR_NOOP("Money")};
   const QString title = tr(titles[static_cast<int>(figure_)]);
   chart_->Draw(title, title, lines);
+  // What a screen reader tells of the picture: where each line ends.
+  QStringList ends;
+  for (const ChartLine& line : lines) {
+    if (!line.Points.empty()) {
+      ends << tr("%1 %2 in round %3")
+                  .arg(line.Name)
+                  .arg(line.Points.back().y())
+                  .arg(line.Points.back().x());
+    }
+  }
+  chart_->setAccessibleName(title);
+  chart_->setAccessibleDescription(ends.join(QStringLiteral(", ")));
 }
 
 void ChronicleWindow::ExportFigures() {

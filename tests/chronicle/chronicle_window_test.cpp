@@ -1,6 +1,7 @@
 #include "chronicle/chronicle_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -143,6 +144,8 @@ class ChronicleWindowTest : public QObject {
 
     ChronicleWindow* w = OpenChronicleWindow(map);
     QVERIFY(w && w->isVisible());
+    testing::SaveShot(map,
+                      QStringLiteral("map_") + QString(QTest::currentDataTag()).replace(' ', '_'));
     QCOMPARE(w->windowTitle(), QStringLiteral("Tarnovia - Chronicle"));
     QCOMPARE(w->parentWidget(), map);
     QVERIFY(w->LogShown().contains(QStringLiteral("Move 5")));
@@ -170,6 +173,11 @@ class ChronicleWindowTest : public QObject {
     auto* player = w->findChild<QComboBox*>(QStringLiteral("cboPlayer"));
     auto* kind = w->findChild<QComboBox*>(QStringLiteral("cboKind"));
     QCOMPARE(player->count(), 4);
+    for (QWidget* control :
+         {static_cast<QWidget*>(player), static_cast<QWidget*>(kind), static_cast<QWidget*>(log)}) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+      QVERIFY(a && !a->text(QAccessible::Name).isEmpty());
+    }
     QCOMPARE(kind->count(), 6);
     player->setCurrentIndex(3);  // CompPlayer3
     QVERIFY(w->LogShown().contains(QStringLiteral("Move 5")));
@@ -244,6 +252,11 @@ class ChronicleWindowTest : public QObject {
       QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cboFigure"))->currentIndex(),
                static_cast<int>(figure));
     }
+    // A screen reader hears where the lines of the territories end.
+    QCOMPARE(w->Chart()->accessibleName(), QStringLiteral("Territories held"));
+    QCOMPARE(
+        w->Chart()->accessibleDescription(),
+        QStringLiteral("Ann 1 in round 2, CompPlayer2 1 in round 2, CompPlayer3 1 in round 2"));
     testing::SaveShot(w, QStringLiteral("chronicle_charts"));
     w->ShowLog();
     QVERIFY(!w->ChartsShown());
