@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "chronicle/chronicle_texts.h"
 #include "chronicle/chronicle_window.h"
 #include "screens/game_session.h"
 
@@ -22,7 +23,8 @@ class CartoucheButton : public QAbstractButton {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setText(QObject::tr("Chronicle"));
-    setToolTip(QObject::tr("The chronicle of this game: its log and charts (H)"));
+    setToolTip(QObject::tr("The chronicle of this game: its log and charts (%1)")
+                   .arg(QChar::fromLatin1(ChronicleKey).toUpper()));
     setAccessibleName(QObject::tr("Chronicle"));
     setAccessibleDescription(toolTip());
   }

@@ -93,6 +93,13 @@ TEST(ChronicleFile, DamagedOrForeignFilesAreRefused) {
       {"an unknown escape", replaced("A\\\\B", "A\\qB")},
       {"an escape at the line's end", replaced("A\\\\B \\\\n\n", "A\\\\B \\\\n\\\n")},
       {"oversized", good + std::string(MaxChronicleBytes, 'x')},
+      {"whole but oversized",
+       [&] {
+         Chronicle big = Sample(s);
+         big.RecordReport(
+             s, Report{"Tarnovia - Sell", "", std::string(MaxChronicleBytes, 'y'), std::nullopt});
+         return WriteChronicle(big, 42);
+       }()},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(ReadChronicle(c.text, c.fingerprint, c.players).has_value()) << c.what;

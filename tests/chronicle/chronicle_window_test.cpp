@@ -133,7 +133,15 @@ class ChronicleWindowTest : public QObject {
     } else if (how == QLatin1String("cartouche")) {
       auto* cartouche = map->findChild<QAbstractButton*>(QStringLiteral("lblChronicle"));
       QVERIFY(cartouche && cartouche->isVisible());
-      QVERIFY(!cartouche->toolTip().isEmpty());
+      QCOMPARE(cartouche->toolTip(),
+               QStringLiteral("The chronicle of this game: its log and charts (H)"));
+      // A real click there reaches it, and at game over the picture over it opens the same.
+      QWidget* hit = map->childAt(cartouche->geometry().center());
+      QCOMPARE(hit, when == QLatin1String("game over")
+                        ? static_cast<QWidget*>(map->findChild<SvgPicture*>("imgGameOver"))
+                        : static_cast<QWidget*>(cartouche));
+      QCOMPARE(cartouche->geometry().intersected(map->CommandLabel(Command::Buy)->geometry()),
+               QRect());
       QCOMPARE(cartouche->accessibleName(), QStringLiteral("Chronicle"));
       QTest::mouseClick(cartouche, Qt::LeftButton);
     } else {
