@@ -18,18 +18,27 @@ QString ChroniclePathBeside(const QString& savedGamePath) {
   return path + QStringLiteral(".chronicle");
 }
 
-bool WriteChronicleBeside(const QString& savedGamePath, std::string_view savedGame,
-                          const Chronicle& chronicle, QString* error) {
-  const std::string text = WriteChronicle(chronicle, SavedGameFingerprint(savedGame));
-  QSaveFile file(ChroniclePathBeside(savedGamePath));
+bool WriteWholeFile(const QString& path, std::string_view text, QString& error) {
+  QSaveFile file(path);
   const auto size = static_cast<qint64>(text.size());
+  // commit() alone misses a failure of the last buffered write, so flush first.
   if (file.open(QIODevice::WriteOnly) && file.write(text.data(), size) == size && file.flush() &&
       file.commit()) {
     return true;
   }
-  if (error) *error = file.errorString();
+  error = file.errorString();
   file.cancelWriting();
   return false;
+}
+
+bool WriteChronicleBeside(const QString& savedGamePath, std::string_view savedGame,
+                          const Chronicle& chronicle, QString* error) {
+  QString why;
+  const bool written =
+      WriteWholeFile(ChroniclePathBeside(savedGamePath),
+                     WriteChronicle(chronicle, SavedGameFingerprint(savedGame)), why);
+  if (error) *error = why;
+  return written;
 }
 
 void KeepChronicleBeside(GameSession& session, const QString& savedGamePath,

@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTimer>
 
 #include "chronicle/chart_panel.h"
+#include "chronicle/chronicle_beside.h"
 #include "chronicle/chronicle_texts.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
@@ -75,18 +75,6 @@ int FigureOf(const PlayerSnapshot& s, ChronicleWindow::Figure figure) {
       break;
   }
   return s.Territories;
-}
-
-bool WriteText(const QString& path, const std::string& text, QString& error) {
-  QSaveFile file(path);
-  const auto size = static_cast<qint64>(text.size());
-  if (file.open(QIODevice::WriteOnly) && file.write(text.data(), size) == size && file.flush() &&
-      file.commit()) {
-    return true;
-  }
-  error = file.errorString();
-  file.cancelWriting();
-  return false;
 }
 
 }  // namespace
@@ -290,7 +278,7 @@ void ChronicleWindow::Export(const QString& caption, const QString& suggested,
   const QString path = askFileName ? askFileName(this, caption, suggested, filter) : QString();
   if (path.isEmpty()) return;
   QString error;
-  if (!WriteText(path, text, error)) {
+  if (!WriteWholeFile(path, text, error)) {
     session().messages().Tell(look::FromQt(tr("The file could not be written: %1").arg(error)),
                               Messages::Icon::Exclamation);
   }

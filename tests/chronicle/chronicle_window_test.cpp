@@ -88,6 +88,30 @@ QByteArray ReadAll(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Ann and two computers on the main map after two rounds, the chronicle open over it.
+struct StoryOnTheMap {
+  testing::TestSession test;
+  MainMapWindow* map = nullptr;
+  ChronicleWindow* window = nullptr;
+
+  StoryOnTheMap() {
+    ThreePlayers(test.state());
+    map = test.session.OpenMainMap();
+    TwoRoundsOfReports(test);
+    window = OpenChronicle(test.session, map);
+  }
+  ~StoryOnTheMap() {
+    test.state().GameOver = true;  // closes without the question
+    delete map;
+  }
+};
+
+void PutFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
 }  // namespace
 
 class ChronicleWindowTest : public QObject {
@@ -168,11 +192,9 @@ class ChronicleWindowTest : public QObject {
   }
 
   void theLogIsFilteredByPlayerAndKindAndScrolledToTheEnd() {
-    testing::TestSession t;
-    ThreePlayers(t.state());
-    MainMapWindow* map = t.session.OpenMainMap();
-    TwoRoundsOfReports(t);
-    ChronicleWindow* w = OpenChronicle(t.session, map);
+    StoryOnTheMap story;
+    testing::TestSession& t = story.test;
+    ChronicleWindow* w = story.window;
     const std::vector<std::string> names = {"Ann", "CompPlayer2", "CompPlayer3"};
     QCOMPARE(w->LogShown(), QString::fromStdString(LogText(t.session.chronicle(), names)));
     auto* log = w->findChild<QPlainTextEdit*>(QStringLiteral("txtLog"));
@@ -201,16 +223,12 @@ class ChronicleWindowTest : public QObject {
     t.session.view().ShowReport(Report{
         "Tarnovia - Buy", "Details on current transaction:", "A late purchase", std::nullopt});
     QTRY_VERIFY(w->LogShown().endsWith(QStringLiteral("A late purchase\n")));
-    t.state().GameOver = true;
-    delete map;
   }
 
   void exportsHoldWhatTheWindowShows() {
-    testing::TestSession t;
-    ThreePlayers(t.state());
-    MainMapWindow* map = t.session.OpenMainMap();
-    TwoRoundsOfReports(t);
-    ChronicleWindow* w = OpenChronicle(t.session, map);
+    StoryOnTheMap story;
+    testing::TestSession& t = story.test;
+    ChronicleWindow* w = story.window;
     QString target;
     QStringList asked;
     w->askFileName = [&](QWidget*, const QString&, const QString& suggested, const QString&) {
@@ -241,16 +259,12 @@ class ChronicleWindowTest : public QObject {
     QCOMPARE(t.messages.told.size(), std::size_t{1});
     QVERIFY(QString::fromStdString(t.messages.LastTold())
                 .startsWith(QStringLiteral("The file could not be written")));
-    t.state().GameOver = true;
-    delete map;
   }
 
   void chartsDrawALinePerPlayerForEachFigure() {
-    testing::TestSession t;
-    ThreePlayers(t.state());
-    MainMapWindow* map = t.session.OpenMainMap();
-    TwoRoundsOfReports(t);
-    ChronicleWindow* w = OpenChronicle(t.session, map);
+    StoryOnTheMap story;
+    testing::TestSession& t = story.test;
+    ChronicleWindow* w = story.window;
     for (auto figure : {ChronicleWindow::Figure::Money, ChronicleWindow::Figure::Forces,
                         ChronicleWindow::Figure::Territories}) {
       w->ShowCharts(figure);
@@ -269,8 +283,6 @@ class ChronicleWindowTest : public QObject {
     w->ShowLog();
     QVERIFY(!w->ChartsShown());
     testing::SaveShot(w, QStringLiteral("chronicle_log"));
-    t.state().GameOver = true;
-    delete map;
   }
 
   void aRealFivePlayerGameIsCharted() {
@@ -330,11 +342,7 @@ class ChronicleWindowTest : public QObject {
     saved.GameLoaded = false;
     const std::string text = WriteSavedGame(saved);
     const QString tns = QDir(t.saves.path()).filePath(QStringLiteral("story.tns"));
-    {
-      QFile f(tns);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(text.data(), static_cast<qint64>(text.size()));
-    }
+    PutFile(tns, QByteArray::fromStdString(text));
     // The story that went with it: two rounds.
     testing::TestSession before;
     ThreePlayers(before.state());
@@ -350,11 +358,7 @@ class ChronicleWindowTest : public QObject {
       bytes = QByteArray::fromStdString(WriteChronicle(story, SavedGameFingerprint(text + "x")));
     if (chronicle == "oversized")
       bytes = QByteArray::fromStdString(good) + QByteArray(MaxChronicleBytes, '\n');
-    if (!chronicle.isEmpty()) {
-      QFile f(ChroniclePathBeside(tns));
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(bytes);
-    }
+    if (!chronicle.isEmpty()) PutFile(ChroniclePathBeside(tns), bytes);
 
     auto* dialog = new LoadDialog(t.session, nullptr);
     QCOMPARE(dialog->FileList()->count(), 1);  // the chronicle is never listed
@@ -386,11 +390,7 @@ class ChronicleWindowTest : public QObject {
     TwoRoundsOfReports(t);
     const QString tns = QDir(t.saves.path()).filePath(QStringLiteral("pair.tns"));
     const std::string text = WriteSavedGame(t.state());
-    {
-      QFile f(tns);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(text.data(), static_cast<qint64>(text.size()));
-    }
+    PutFile(tns, QByteArray::fromStdString(text));
     KeepChronicleBeside(t.session, tns, text);
     QCOMPARE(ReadChronicle(ReadAll(ChroniclePathBeside(tns)).toStdString(),
                            SavedGameFingerprint(text), 3),
