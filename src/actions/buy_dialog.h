@@ -1,14 +1,11 @@
 #pragma once
 
-#include "screens/game_window.h"
-
-class QLabel;
-class QLineEdit;
+#include "actions/action_dialog.h"
 
 namespace tarnovia {
 
 // frmBuy: troops and tanks into a territory with a factory, and oil.
-class BuyDialog : public GameWindow {
+class BuyDialog : public ActionDialog {
   Q_OBJECT
  public:
   BuyDialog(GameSession& session, QWidget* parent);
@@ -16,13 +13,6 @@ class BuyDialog : public GameWindow {
  public slots:
   // Makes the purchase typed in the boxes, or says why not.
   void Buy();
-
- private:
-  QLabel* lblA_;
-  QLineEdit* txtC1_;
-  QLineEdit* txtTroops_;
-  QLineEdit* txtTanks_;
-  QLineEdit* txtOil_;
 };
 
 }  // namespace tarnovia

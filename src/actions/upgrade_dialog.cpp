@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "actions/show_outcome.h"
+#include "game/numbers.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
-#include "screens/messages.h"
 
 namespace tarnovia {
 namespace {
@@ -20,8 +21,8 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
                  QStringLiteral("Tarnovia - Upgrade"), QSize(kWidth, 306),
                  WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
-  lblTop_ = AddLabel("lblTop", QString(), QRect(16, 8, kWidth - 32, 40), look::Green, caption,
-                     Qt::AlignLeft | Qt::AlignTop);
+  topLine_ = AddLabel("lblTop", QString(), QRect(16, 8, kWidth - 32, 40), look::Green, caption,
+                      Qt::AlignLeft | Qt::AlignTop);
 
   auto line = [this](const char* name, int y) {
     auto* l = new QFrame(this);
@@ -36,9 +37,9 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
   for (int i = 0; i < UpgradeTrackCount; ++i) {
     line(lines[i], y);
     const auto track = static_cast<UpgradeTrack>(i);
-    lblTrack_[static_cast<std::size_t>(i)] =
+    trackLines_[static_cast<std::size_t>(i)] =
         AddLabel(trackLabels[i], QString(), QRect(16, y + 8, 220, 38), Qt::white, caption);
-    lblGo_[static_cast<std::size_t>(i)] =
+    trackButtons_[static_cast<std::size_t>(i)] =
         AddButton(trackButtons[i], QStringLiteral("Upgrade"), QRect(240, y + 14, 104, 26),
                   [this, track] { Upgrade(track); });
     y += 54;
@@ -46,10 +47,11 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
   line("Line3", y);
 
   const struct {
-    const char *label, *box, *button, *caption, *price, *priceText;
+    const char *label, *box, *button, *caption, *price;
+    std::string priceText;
   } rows[] = {
-      {"Label7", "txtC1", "lblGo4", "Build Factory", "lblP1", "$180"},
-      {"Label1", "txtC2", "lblGo5", "Build Defense", "lblP2", "$100"},
+      {"Label7", "txtC1", "lblGo4", "Build Factory", "lblP1", "$" + Num(FactoryPrice)},
+      {"Label1", "txtC2", "lblGo5", "Build Defense", "lblP2", "$" + Num(DefensePrice)},
   };
   QLineEdit* boxes[2] = {};
   y += 14;
@@ -61,49 +63,44 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
                   i == 0 ? std::function<void()>([this] { Fact(); })
                          : std::function<void()>([this] { Def(); }));
     boxes[i] = AddEntry(rows[i].box, QRect(104, y, 36, 22), 2, go);
-    QLabel* price = AddLabel(rows[i].price, QString::fromLatin1(rows[i].priceText),
-                             QRect(294, y, 50, 22), look::Teal, caption);
+    QLabel* price = AddLabel(rows[i].price, look::ToQt(rows[i].priceText), QRect(294, y, 50, 22),
+                             look::Teal, caption);
     AddResetArea(price);
     y += 38;
   }
-  txtC1_ = boxes[0];
-  txtC2_ = boxes[1];
-  txtC1_->setFocus();
+  factoryBox_ = boxes[0];
+  defenseBox_ = boxes[1];
+  factoryBox_->setFocus();
   Update();
 }
 
 void UpgradeDialog::Update() {
-  txtC1_->clear();
-  txtC2_->clear();
-  const UpgradeTexts texts = tarnovia::Update(session().state, lastResult_);
-  lblTop_->setText(look::ToQt(texts.Top));
-  for (std::size_t i = 0; i < lblTrack_.size(); ++i) {
-    lblTrack_[i]->setText(look::ToQt(texts.Tracks[i]));
-    lblGo_[i]->setEnabled(texts.CanUpgrade[i]);
+  factoryBox_->clear();
+  defenseBox_->clear();
+  const UpgradeTexts texts = DescribeUpgrades(session().state, lastResult_);
+  topLine_->setText(look::ToQt(texts.Top));
+  for (std::size_t i = 0; i < trackLines_.size(); ++i) {
+    trackLines_[i]->setText(look::ToQt(texts.Tracks[i]));
+    trackButtons_[i]->setEnabled(texts.CanUpgrade[i]);
   }
 }
 
-void UpgradeDialog::Show(const UpgradeResult& result, bool mapChanged) {
-  if (result.Refusal) {
-    session().messages().Tell(*result.Refusal);
-    return;
-  }
-  if (!result.Made()) return;
-  lastResult_ = result.ResultLine;
+void UpgradeDialog::Show(const Outcome& outcome) {
+  if (!ShowOutcome(session(), outcome)) return;
+  lastResult_ = outcome.Text;
   Update();
-  if (mapChanged) session().view().RefreshMap();
 }
 
 void UpgradeDialog::Upgrade(UpgradeTrack track) {
-  Show(BuyUpgrade(session().state, track), false);
+  Show(BuyUpgrade(session().state, track));
 }
 
 void UpgradeDialog::Fact() {
-  Show(tarnovia::Fact(session().state, look::FromQt(txtC1_->text())), true);
+  Show(BuildFactory(session().state, look::FromQt(factoryBox_->text())));
 }
 
 void UpgradeDialog::Def() {
-  Show(tarnovia::Def(session().state, look::FromQt(txtC2_->text())), true);
+  Show(BuildDefense(session().state, look::FromQt(defenseBox_->text())));
 }
 
 }  // namespace tarnovia

@@ -5,10 +5,6 @@
 #include <QSaveFile>
 
 #include "chronicle/chronicle_file.h"
-#include "chronicle/chronicle_texts.h"
-#include "screens/game_session.h"
-#include "screens/look.h"
-#include "screens/messages.h"
 
 namespace tarnovia {
 
@@ -31,24 +27,9 @@ bool WriteWholeFile(const QString& path, std::string_view text, QString& error) 
   return false;
 }
 
-bool WriteChronicleBeside(const QString& savedGamePath, std::string_view savedGame,
-                          const Chronicle& chronicle, QString* error) {
-  QString why;
-  const bool written =
-      WriteWholeFile(ChroniclePathBeside(savedGamePath),
-                     WriteChronicle(chronicle, SavedGameFingerprint(savedGame)), why);
-  if (error) *error = why;
-  return written;
-}
-
-void KeepChronicleBeside(GameSession& session, const QString& savedGamePath,
-                         std::string_view savedGame) {
-  QString error;
-  if (WriteChronicleBeside(savedGamePath, savedGame, session.chronicle(), &error)) return;
-  session.messages().Tell(
-      ChronicleNotSavedMessage(look::FromQt(QFileInfo(savedGamePath).fileName()),
-                               look::FromQt(error)),
-      Messages::Icon::Exclamation);
+FileToWrite ChronicleFileBeside(const FileToWrite& savedGame, const Chronicle& chronicle) {
+  return {ChroniclePathBeside(savedGame.Path),
+          WriteChronicle(chronicle, SavedGameFingerprint(savedGame.Bytes))};
 }
 
 void ReadChronicleBeside(const QString& savedGamePath, std::string_view savedGame,

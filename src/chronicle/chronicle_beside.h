@@ -5,10 +5,9 @@
 
 #include "chronicle/chronicle.h"
 #include "game/game_state.h"
+#include "saves/game_file.h"
 
 namespace tarnovia {
-
-class GameSession;
 
 // Writes the whole text crash-safe: into a temporary file beside, then renamed over the target.
 bool WriteWholeFile(const QString& path, std::string_view text, QString& error);
@@ -16,12 +15,9 @@ bool WriteWholeFile(const QString& path, std::string_view text, QString& error);
 // "x.chronicle" for "x.tns".
 QString ChroniclePathBeside(const QString& savedGamePath);
 
-// Writes the story beside a saved game just written with `savedGame`, crash-safe like the game.
-bool WriteChronicleBeside(const QString& savedGamePath, std::string_view savedGame,
-                          const Chronicle& chronicle, QString* error = nullptr);
-// The save dialog's form: tells the player when only the story could not be written.
-void KeepChronicleBeside(GameSession& session, const QString& savedGamePath,
-                         std::string_view savedGame);
+// The story's file beside a saved game about to be written, tied to the game's bytes. Every save
+// (the dialog's and the autosave) writes it after the game.
+FileToWrite ChronicleFileBeside(const FileToWrite& savedGame, const Chronicle& chronicle);
 
 // After a game was loaded from `savedGame`: its story when the file beside it belongs to it;
 // otherwise the story starts at the loaded turn. Never fails.

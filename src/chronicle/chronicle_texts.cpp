@@ -28,8 +28,4 @@ std::string RoundHeading(int round) {
   return "Round " + std::to_string(round);
 }
 
-std::string ChronicleNotSavedMessage(const std::string& fileName, const std::string& why) {
-  return "The game was saved as " + fileName + ", but its chronicle could not be written: " + why;
-}
-
 }  // namespace tarnovia

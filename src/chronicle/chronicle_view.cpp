@@ -43,4 +43,8 @@ void ChronicleView::PlaySound(const std::string& clip) {
   inner_->PlaySound(clip);
 }
 
+void ChronicleView::HumanTurnReady() {
+  inner_->HumanTurnReady();
+}
+
 }  // namespace tarnovia

@@ -24,6 +24,7 @@ class ChronicleView : public GameView {
   void CloseReport() override;
   void Announce(const std::string& text) override;
   void PlaySound(const std::string& clip) override;
+  void HumanTurnReady() override;
 
  private:
   Chronicle& chronicle_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <iterator>
 
 #include "chronicle/chronicle_window.h"
 #include "flow/select_window.h"
@@ -26,7 +27,7 @@ struct CommandLook {
   char key;
 };
 
-const CommandLook kCommands[CommandCount] = {
+const CommandLook kCommands[] = {
     {Command::Buy, "lblBuy", "&Buy", 112, 436, 'b'},
     {Command::Sell, "lblSell", "&Sell", 112, 464, 's'},
     {Command::Transport, "lblTransport", "T&ransport", 244, 436, 'r'},
@@ -36,12 +37,14 @@ const CommandLook kCommands[CommandCount] = {
     {Command::EndTurn, "lblEndTurn", "&End Turn", 532, 436, 'e'},
     {Command::Save, "lblSave", "Sa&ve", 532, 464, 'v'},
 };
+static_assert(std::size(kCommands) == CommandCount, "every command has its label on the bar");
 
 }  // namespace
 
 MainMapWindow::MainMapWindow(GameSession& session)
     : GameWindow(session, nullptr, QStringLiteral("frm3"), QStringLiteral("Tarnovia"),
-                 QSize(750, 525)) {
+                 QSize(750, 525)),
+      autosave_(session, this) {
   setAttribute(Qt::WA_QuitOnClose, true);
   setWindowFlag(Qt::Window, true);
   map_ = new MapView(session.state, this);
@@ -76,10 +79,12 @@ MainMapWindow::~MainMapWindow() {
 
 void MainMapWindow::Open() {
   GameState& s = session().state;
+  autosave_.NewGame();
   if (s.GameLoaded) {
-    SetMainTitle("Tarnovia - " + s.Current().Name + "'s turn");
+    SetMainTitle(TurnTitle(s.Current().Name));
     RefreshMap();
     SetCommandsEnabled(TurnCommands(s));
+    autosave_.Write();
   } else {
     SetCommandsEnabled(CommandSet::None());
     tmrFirst_->start();
@@ -159,6 +164,10 @@ void MainMapWindow::Announce(const std::string& text) {
 
 void MainMapWindow::PlaySound(const std::string& clip) {
   session().sound().Play(clip);
+}
+
+void MainMapWindow::HumanTurnReady() {
+  autosave_.Write();
 }
 
 bool MainMapWindow::CanClose() {

@@ -87,7 +87,7 @@ void PlayWholeGame(GameState& s, GameView& view, std::uint64_t seed, Step each) 
       for (int t = 0; t < TerritoryCount; ++t) {
         const Territory& terr = s.Territories[static_cast<std::size_t>(t)];
         if (terr.Owner != s.CurrentPlayer || !terr.HasFactory || s.Current().Money < 10) continue;
-        const BuyResult bought = Buy(s, std::to_string(t + 1), "1", "", "");
+        const Outcome bought = Buy(s, std::to_string(t + 1), "1", "", "");
         if (bought.Details) view.ShowReport(*bought.Details);
         break;
       }
@@ -148,6 +148,47 @@ TEST(Chronicle, RecordingChangesNothingInTheGame) {
     EXPECT_EQ(recorded, plain);
     EXPECT_FALSE(chronicle.Entries().empty());
   }
+}
+
+// Counts every call that reaches the screen, with what it carried.
+class CallCountingView : public GameView {
+ public:
+  void SetCommandsEnabled(CommandSet c) override {
+    Note("bar", c == CommandSet::Only(Command::Save));
+  }
+  void SetMainTitle(const std::string& t) override { Note("title", t == "T"); }
+  void ShowGameOver() override { Note("game over", true); }
+  void RefreshMap() override { Note("map", true); }
+  void ShowReport(const Report& r) override { Note("report", r.Body == "B"); }
+  void CloseReport() override { Note("close", true); }
+  void Announce(const std::string& t) override { Note("announce", t == "A"); }
+  void PlaySound(const std::string& c) override { Note("sound", c == "GUN"); }
+  void HumanTurnReady() override { Note("turn ready", true); }
+
+  std::vector<std::string> calls;
+
+ private:
+  void Note(const char* what, bool carried) {
+    calls.push_back(std::string(what) + (carried ? "" : " (changed)"));
+  }
+};
+
+TEST(Chronicle, TheViewPassesEveryCallOnUnchanged) {
+  GameState s = testing::NewGame(2);
+  Chronicle chronicle;
+  CallCountingView screen;
+  ChronicleView view(chronicle, s, screen);
+  view.SetCommandsEnabled(CommandSet::Only(Command::Save));
+  view.SetMainTitle("T");
+  view.ShowGameOver();
+  view.RefreshMap();
+  view.ShowReport(Report{"", "", "B", std::nullopt});
+  view.CloseReport();
+  view.Announce("A");
+  view.PlaySound("GUN");
+  view.HumanTurnReady();
+  EXPECT_EQ(screen.calls, (std::vector<std::string>{"bar", "title", "game over", "map", "report",
+                                                    "close", "announce", "sound", "turn ready"}));
 }
 
 TEST(Chronicle, RoundsFollowTheOrderOfPlayFromTheStartingPlayer) {

@@ -19,6 +19,7 @@
 #include "chronicle/chronicle_texts.h"
 #include "flow/selection.h"
 #include "flow/turn_cycle.h"
+#include "saves/game_file.h"
 #include "saves/load_dialog.h"
 #include "saves/saved_game.h"
 #include "screens/game_window.h"
@@ -263,7 +264,6 @@ class ChronicleWindowTest : public QObject {
 
   void chartsDrawALinePerPlayerForEachFigure() {
     StoryOnTheMap story;
-    testing::TestSession& t = story.test;
     ChronicleWindow* w = story.window;
     for (auto figure : {ChronicleWindow::Figure::Money, ChronicleWindow::Figure::Forces,
                         ChronicleWindow::Figure::Territories}) {
@@ -388,25 +388,22 @@ class ChronicleWindowTest : public QObject {
     testing::TestSession t;
     ThreePlayers(t.state());
     TwoRoundsOfReports(t);
+    // The dialog's save and the autosave write it beside the game, tied to the game's bytes.
     const QString tns = QDir(t.saves.path()).filePath(QStringLiteral("pair.tns"));
-    const std::string text = WriteSavedGame(t.state());
-    PutFile(tns, QByteArray::fromStdString(text));
-    KeepChronicleBeside(t.session, tns, text);
+    QVERIFY(!SaveGameFile(t.session, QStringLiteral("pair.tns")));
+    const std::string text = ReadAll(tns).toStdString();
+    QCOMPARE(text, WriteSavedGame(t.state()));
     QCOMPARE(ReadChronicle(ReadAll(ChroniclePathBeside(tns)).toStdString(),
                            SavedGameFingerprint(text), 3),
              std::optional<Chronicle>(t.session.chronicle()));
 
-    // A story that cannot be written leaves the saved game and says so.
-    const QString blocked = QDir(t.saves.path()).filePath(QStringLiteral("blocked.tns"));
-    QVERIFY(QDir().mkpath(ChroniclePathBeside(blocked)));
-    KeepChronicleBeside(t.session, blocked, text);
-    QCOMPARE(t.messages.told.size(), std::size_t{1});
-    QVERIFY(
-        QString::fromStdString(t.messages.LastTold())
-            .startsWith(QStringLiteral("The game was saved as blocked.tns, but its chronicle")));
+    // A story that cannot be written makes the save say so.
+    QVERIFY(QDir().mkpath(QDir(t.saves.path()).filePath(QStringLiteral("blocked.chronicle"))));
+    QVERIFY(SaveGameFile(t.session, QStringLiteral("blocked.tns")).has_value());
 
     auto* dialog = new LoadDialog(t.session, nullptr);
-    dialog->FileList()->item(0)->setSelected(true);
+    dialog->FileList()->findItems(QStringLiteral("pair.tns"), Qt::MatchExactly)[0]->setSelected(
+        true);
     t.messages.answers = {true};
     dialog->CallLoad(LoadDialog::DeleteAction);
     QVERIFY(!QFile::exists(tns));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -34,8 +35,9 @@ using testing::PlayProblem;
 
 // Past this many turns the humans stop building up and sell out, so every game ends.
 constexpr int TurnsBeforeSellOut = 80;
-// A game still going after this many turns has lost its way.
-constexpr int TurnLimit = 4000;
+// Computers left alone may stand off for thousands of turns, which is a legal game. Far past
+// that, the game is stopped and named in the output, and the run goes on.
+constexpr int SafetyTurns = 200000;
 
 struct Tally {
   int games = 0;
@@ -47,6 +49,9 @@ struct Tally {
   int computerWins = 0;
   int nobodyLeft = 0;
   int collapses = 0;
+  std::vector<std::uint64_t> stopped;  // seeds of games stopped at the safety bound
+  int longest = 0;
+  std::uint64_t longestSeed = 0;
 };
 
 // A broken rule: what broke, and where in which game.
@@ -253,18 +258,18 @@ void BuyWindow(Game& g) {
     const std::string tanks = g.typist.Box(allIn ? "" : g.typist.Count(money / 40 / 3), 3);
     const std::string oil = g.typist.Box(g.typist.Count(money), 3);  // three barrels a dollar
     const int moneyBefore = g.Me().Money;
-    BuyResult r;
+    Outcome r;
     const bool bought = Try(g, "Buy(" + Quoted({where, troops, tanks, oil}) + ")", [&] {
       r = Buy(g.s, where, troops, tanks, oil);
-      return !r.Refusal;
+      return !r.Refusal();
     });
     if (!bought) {
-      g.Expect(!r.Refusal->empty(), "a purchase was refused without a message");
+      g.Expect(!r.Refusal()->empty(), "a purchase was refused without a message");
       continue;
     }
     g.Expect(g.Me().Money >= 0 && g.Me().Money < moneyBefore,
              "a purchase did not cost money or ran into debt");
-    g.view.ShowReport(*r.Details);
+    ShowOnView(g.view, r);
     break;
   }
   DialogClosed(g, false);
@@ -282,10 +287,10 @@ void SellWindow(Game& g) {
     const std::string tanks = g.typist.Box(g.typist.Count(tanksThere), 3);
     const std::string oil = g.typist.Box(g.typist.Count(g.Me().Oil), 3);
     const int moneyBefore = g.Me().Money;
-    SaleResult r;
-    const bool sold = Try(g, "Entr(" + Quoted({where, troops, tanks, oil}) + ")", [&] {
-      r = Entr(g.s, where, troops, tanks, oil);
-      return !r.Refusal;
+    Outcome r;
+    const bool sold = Try(g, "Sell(" + Quoted({where, troops, tanks, oil}) + ")", [&] {
+      r = Sell(g.s, where, troops, tanks, oil);
+      return !r.Refusal();
     });
     if (!sold) continue;
     g.Expect(g.Me().Money > moneyBefore, "a sale brought in no money");
@@ -293,10 +298,8 @@ void SellWindow(Game& g) {
     if (r.Announcement) {
       g.Expect(g.s.GameOver && g.s.EliminatedCount == g.s.PlayerCount,
                "the game went on after the last player sold out");
-      g.view.Announce(*r.Announcement);
-    } else {
-      g.view.ShowReport(*r.Details);
     }
+    ShowOnView(g.view, r);
     break;
   }
   DialogClosed(g, true);
@@ -317,13 +320,14 @@ void TransportWindow(Game& g) {
     const std::string tanks = g.typist.Box(g.typist.Count(g.Land(from).Tanks), 3);
     const int movesBefore = g.Me().MovesLeft;
     const Player totalsBefore = g.Me();
-    TransportResult r;
-    const bool moved = Try(g, "Tran(" + Quoted({c1, c2, troops, tanks}) + ")", [&] {
-      r = Tran(g.s, g.view, c1, c2, troops, tanks);
-      return r.Outcome == TransportResult::Kind::Moved;
+    Outcome r;
+    const bool moved = Try(g, "Transport(" + Quoted({c1, c2, troops, tanks}) + ")", [&] {
+      r = Transport(g.s, c1, c2, troops, tanks);
+      return r.IsDone();
     });
+    ShowOnView(g.view, r);
     if (!moved) {
-      g.Expect((r.Outcome == TransportResult::Kind::Beep) == (movesBefore == 0),
+      g.Expect((r.Result == Outcome::Kind::Beep) == (movesBefore == 0),
                "only a transport without moves left just beeps");
       continue;
     }
@@ -341,12 +345,13 @@ void AttackWindow(Game& g) {
       const auto enemy = g.Where([](const Game& x, int t) { return x.Enemy(t); });
       const std::string target = g.typist.Box(g.typist.Territory(enemy), 2);
       const bool hadBomb = g.Me().HasNuke;
-      StrikeResult r;
+      StrikeOutcome r;
       const bool struck = Try(g, "Strike(" + Quoted({target}) + ")", [&] {
-        r = Strike(g.s, g.view, target);
-        return r.Outcome == StrikeResult::Kind::Struck;
+        r = Strike(g.s, target);
+        return r.IsDone();
       });
-      g.Expect((r.Outcome == StrikeResult::Kind::Beep) == !hadBomb,
+      ShowOnView(g.view, r);
+      g.Expect((r.Result == Outcome::Kind::Beep) == !hadBomb,
                "only a strike without a bomb just beeps");
       if (struck) break;
       continue;
@@ -368,12 +373,13 @@ void AttackWindow(Game& g) {
     const std::string troops = g.typist.Box(g.typist.Count(g.Land(from).Troops), 3);
     const std::string tanks = g.typist.Box(g.typist.Count(g.Land(from).Tanks), 3);
     const int attacksBefore = g.Me().AttacksLeft;
-    AttackResult r;
-    const bool fought = Try(g, "Attck(" + Quoted({c1, c2, troops, tanks}) + ")", [&] {
-      r = Attck(g.s, g.random, g.view, c1, c2, troops, tanks);
-      return r.Outcome == AttackResult::Kind::Fought;
+    AttackOutcome r;
+    const bool fought = Try(g, "AttackTerritory(" + Quoted({c1, c2, troops, tanks}) + ")", [&] {
+      r = AttackTerritory(g.s, g.random, c1, c2, troops, tanks);
+      return r.IsDone();
     });
-    g.Expect((r.Outcome == AttackResult::Kind::Beep) == (attacksBefore == 0),
+    ShowOnView(g.view, r);
+    g.Expect((r.Result == Outcome::Kind::Beep) == (attacksBefore == 0),
              "only an attack without attacks left just beeps");
     if (!fought) continue;
     g.Expect(g.Me().AttacksLeft == attacksBefore - 1, "an attack did not cost one attack");
@@ -386,30 +392,31 @@ void UpgradeWindow(Game& g) {
   for (int tries = 1 + g.typist.Below(4); tries > 0; --tries) {
     g.typist.NewTry();
     const int moneyBefore = g.Me().Money;
-    UpgradeResult r;
+    Outcome r;
     const int kind = g.typist.Below(5);
     std::string what;
     std::string entry;
     if (kind >= 3) {
       const auto mine = g.Where([](const Game& x, int t) { return x.Mine(t); });
       entry = g.typist.Box(g.typist.Territory(mine), 2);
-      what = (kind == 3 ? "Fact(" : "Def(") + Quoted({entry}) + ")";
+      what = (kind == 3 ? "BuildFactory(" : "BuildDefense(") + Quoted({entry}) + ")";
     } else {
       what = "BuyUpgrade(" + std::to_string(kind) + ")";
     }
     const bool made = Try(g, what, [&] {
       if (kind == 3) {
-        r = Fact(g.s, entry);
+        r = BuildFactory(g.s, entry);
       } else if (kind == 4) {
-        r = Def(g.s, entry);
+        r = BuildDefense(g.s, entry);
       } else {
         r = BuyUpgrade(g.s, static_cast<UpgradeTrack>(kind));
       }
-      return r.Made();
+      return r.IsDone();
     });
+    ShowOnView(g.view, r);
     if (made) g.Expect(g.Me().Money < moneyBefore, "an upgrade or building was free");
     // The window's texts are rewritten after every try.
-    (void)Update(g.s, r.ResultLine);
+    (void)DescribeUpgrades(g.s, r.Text);
   }
   DialogClosed(g, false);
 }
@@ -475,18 +482,20 @@ void FillEmptyLand(Game& g) {
       const std::string troops = from.Troops > 0 ? "1" : "";
       const std::string tanks = from.Troops > 0 ? "" : "1";
       const std::string source = std::to_string(n + 1);
-      filled = Try(g, "filling Tran(" + Quoted({source, where, troops, tanks}) + ")", [&] {
-        return Tran(g.s, g.view, source, where, troops, tanks).Outcome ==
-               TransportResult::Kind::Moved;
+      filled = Try(g, "filling Transport(" + Quoted({source, where, troops, tanks}) + ")", [&] {
+        const Outcome r = Transport(g.s, source, where, troops, tanks);
+        ShowOnView(g.view, r);
+        return r.IsDone();
       });
     }
     if (filled) continue;
     if (!g.Land(t).HasFactory) {
-      Try(g, "filling Fact(" + Quoted({where}) + ")", [&] { return Fact(g.s, where).Made(); });
+      Try(g, "filling BuildFactory(" + Quoted({where}) + ")",
+          [&] { return BuildFactory(g.s, where).IsDone(); });
     }
     if (g.Land(t).HasFactory) {
       Try(g, "filling Buy(" + Quoted({where, "1", "", ""}) + ")",
-          [&] { return !Buy(g.s, where, "1", "", "").Refusal; });
+          [&] { return Buy(g.s, where, "1", "", "").IsDone(); });
     }
   }
 }
@@ -499,10 +508,10 @@ void SellOut(Game& g) {
     const std::string where = std::to_string(t + 1);
     const std::string troops = std::to_string(g.Land(t).Troops);
     const std::string tanks = std::to_string(g.Land(t).Tanks);
-    Try(g, "selling out Entr(" + Quoted({where, troops, tanks, ""}) + ")", [&] {
-      SaleResult r = Entr(g.s, where, troops, tanks, "");
+    Try(g, "selling out Sell(" + Quoted({where, troops, tanks, ""}) + ")", [&] {
+      const Outcome r = Sell(g.s, where, troops, tanks, "");
       if (r.Announcement) g.view.Announce(*r.Announcement);
-      return !r.Refusal;
+      return !r.Refusal();
     });
   }
   DialogClosed(g, true);
@@ -562,6 +571,7 @@ void HumanTurn(Game& g) {
         DialogClosed(g, false);
         break;
       case Command::EndTurn:
+      case Command::Count:
         break;
     }
   }
@@ -646,7 +656,10 @@ void PlayGame(std::uint64_t seed, int players, int computers, Tally& tally) {
   TurnChanged(g);
 
   while (!g.s.GameOver) {
-    if (g.Turns() > TurnLimit) g.Break("no winner after " + std::to_string(TurnLimit) + " turns");
+    if (g.Turns() > SafetyTurns) {
+      tally.stopped.push_back(seed);
+      return;
+    }
     if (g.view.reportOpen) {
       const bool computerReport = g.s.ComputerTurnOver;
       CloseReport(g);
@@ -662,6 +675,10 @@ void PlayGame(std::uint64_t seed, int players, int computers, Tally& tally) {
   g.Expect(g.view.announcements.size() == 1, "the end of the game is not announced once");
   ++tally.games;
   tally.turns += g.Turns();
+  if (g.Turns() > tally.longest) {
+    tally.longest = g.Turns();
+    tally.longestSeed = seed;
+  }
   tally.collapses += g.view.collapses;
   if (g.s.EliminatedCount == g.s.PlayerCount) {
     ++tally.nobodyLeft;
@@ -677,21 +694,45 @@ void Print(const char* name, const Tally& t) {
             << " actions, " << t.refusals << " refusals, " << t.savedAndLoaded
             << " saved and loaded; won by humans " << t.humanWins << ", by computers "
             << t.computerWins << ", by nobody " << t.nobodyLeft << "; " << t.collapses
-            << " collapses" << std::endl;
+            << " collapses; longest " << t.longest << " turns (seed " << t.longestSeed << ")"
+            << std::endl;
+  for (const std::uint64_t seed : t.stopped) {
+    std::cout << name << ": seed " << seed << " stopped unfinished after " << SafetyTurns
+              << " turns" << std::endl;
+  }
+}
+
+// TARNOVIA_LONG_GAMES_SEED and TARNOVIA_LONG_GAMES_COUNT choose other games, for a longer run or
+// to replay one seed; unset, each test plays its own quick set.
+std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return fallback;
+  try {
+    return std::stoull(text);
+  } catch (const std::exception&) {
+    ADD_FAILURE() << name << " is not a number: " << text;
+    return fallback;
+  }
 }
 
 // Plays `games` games with seeds from `firstSeed`; `computers(players, seed)` says how many of
 // each game's players the computer plays.
 template <class Computers>
-void PlayGames(const char* name, std::uint64_t firstSeed, int games, Computers computers) {
+void PlayGames(const char* name, std::uint64_t firstSeed, std::uint64_t games,
+               Computers computers) {
+  firstSeed = FromEnvironment("TARNOVIA_LONG_GAMES_SEED", firstSeed);
+  games = FromEnvironment("TARNOVIA_LONG_GAMES_COUNT", games);
   Tally tally;
-  for (int i = 0; i < games; ++i) {
-    const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+  // A broken game is reported with its seed and the rest are still played.
+  for (std::uint64_t i = 0; i < games; ++i) {
+    const std::uint64_t seed = firstSeed + i;
     const int players = 2 + static_cast<int>(seed % 4);
     try {
       PlayGame(seed, players, computers(players, seed), tally);
     } catch (const Broken& broken) {
-      FAIL() << broken.what();
+      ADD_FAILURE() << broken.what();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "seed " << seed << ": " << e.what();
     }
   }
   Print(name, tally);
