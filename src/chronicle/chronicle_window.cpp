@@ -81,7 +81,9 @@ int FigureOf(const PlayerSnapshot& s, ChronicleWindow::Figure figure) {
 
 ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
     : GameWindow(session, mainMap, QStringLiteral("frmChronicle"), tr("Tarnovia - Chronicle"),
-                 QSize(720, 520), WindowOptions{.escapeCloses = true, .enterCloses = true}) {
+                 QSize(720, 520), WindowOptions{.escapeCloses = true, .enterCloses = true}),
+      game_(session.state),
+      chronicle_(session.chronicle()) {
   lblLog_ = AddButton("lblLog", tr("Log"), QRect(16, 10, 60, 22), [this] { ShowLog(); });
   lblCharts_ =
       AddButton("lblCharts", tr("Charts"), QRect(84, 10, 76, 22), [this] { ShowCharts(figure_); });
@@ -140,11 +142,11 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
   // New reports while the window is open join the log.
   auto* watch = new QTimer(this);
   watch->setInterval(400);
-  connect(watch, &QTimer::timeout, this, [this, shown = std::size_t(0)]() mutable {
-    const std::size_t now = this->session().chronicle().Entries().size() +
-                            this->session().chronicle().Snapshots().size();
-    if (now != shown) Refresh();
-    shown = now;
+  auto size = [this] { return chronicle_.Entries().size() + chronicle_.Snapshots().size(); };
+  connect(watch, &QTimer::timeout, this, [this, size, shown = size()]() mutable {
+    if (size() == shown) return;
+    shown = size();
+    Refresh();
   });
   watch->start();
   ShowLog();
@@ -152,10 +154,10 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
 }
 
 std::vector<std::string> ChronicleWindow::Names() const {
-  auto& s = const_cast<ChronicleWindow*>(this)->session().state;
   std::vector<std::string> names;
-  for (int p = 0; p < s.PlayerCount; ++p)
-    names.push_back(s.Players[static_cast<std::size_t>(p)].Name);
+  for (int p = 0; p < game_.PlayerCount; ++p) {
+    names.push_back(game_.Players[static_cast<std::size_t>(p)].Name);
+  }
   return names;
 }
 
@@ -186,7 +188,7 @@ QString ChronicleWindow::LogShown() const {
 }
 
 void ChronicleWindow::Refresh() {
-  const std::string text = LogText(session().chronicle(), Names(), CurrentFilter());
+  const std::string text = LogText(chronicle_, Names(), CurrentFilter());
   txtLog_->setPlainText(QString::fromStdString(text));
   txtLog_->verticalScrollBar()->setValue(txtLog_->verticalScrollBar()->maximum());
   if (chart_) DrawChart();
@@ -240,7 +242,7 @@ void ChronicleWindow::DrawChart() {
     lines[p].Colour = kPlayerColours[p];
     lines[p].Marker = MarkerOf(static_cast<int>(p));
   }
-  for (const RoundFigures& r : FiguresByRound(session().chronicle())) {
+  for (const RoundFigures& r : FiguresByRound(chronicle_)) {
     const auto p = static_cast<std::size_t>(r.Player);
     if (p < lines.size()) lines[p].Points.emplace_back(r.Round, FigureOf(r.Figures, figure_));
   }
@@ -265,7 +267,7 @@ void ChronicleWindow::DrawChart() {
 
 void ChronicleWindow::ExportFigures() {
   Export(tr("Export the chart figures"), QStringLiteral("chronicle.csv"), tr("CSV files (*.csv)"),
-         FiguresCsv(session().chronicle(), Names()));
+         FiguresCsv(chronicle_, Names()));
 }
 
 void ChronicleWindow::ExportLog() {

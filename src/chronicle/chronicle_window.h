@@ -52,6 +52,8 @@ class ChronicleWindow : public GameWindow {
   void Export(const QString& caption, const QString& suggested, const QString& filter,
               const std::string& text);
 
+  const GameState& game_;
+  const Chronicle& chronicle_;
   LabelButton* lblLog_;
   LabelButton* lblCharts_;
   QWidget* tabLine_;
