@@ -42,14 +42,19 @@ PlayerSnapshot SnapshotOf(const GameState& state, int player) {
   return s;
 }
 
-ReportKind KindOf(const Report& report) {
+ReportKind KindOf(const Report& report, const GameState& state) {
   const std::string& t = report.Title;
   if (t == "Tarnovia - Upkeep") return ReportKind::Upkeep;
   if (t == "Tarnovia - Buy" || t == "Tarnovia - Sell") return ReportKind::Trade;
   if (t == "Tarnovia - Battle Results" || t == "Tarnovia - Nuclear Strike Results")
     return ReportKind::Battle;
-  if (t == "Tarnovia - Transport") return ReportKind::Move;
   if (StartsWith(t, "Computer player ")) return ReportKind::Computer;
+  // A title in another language: only the turn's own reports carry the player's picture.
+  if (report.Picture && *report.Picture >= 0 && *report.Picture < state.PlayerCount) {
+    return state.Players[static_cast<std::size_t>(*report.Picture)].IsComputer
+               ? ReportKind::Computer
+               : ReportKind::Upkeep;
+  }
   return ReportKind::Other;
 }
 
@@ -85,7 +90,7 @@ void Chronicle::RecordReport(const GameState& state, const Report& report) {
   AddEntry(ChronicleEntry{.Round = round_,
                           .Turn = turn_,
                           .Player = state.CurrentPlayer,
-                          .Kind = KindOf(report),
+                          .Kind = KindOf(report, state),
                           .Picture = report.Picture ? *report.Picture : -1},
            report.Title, report.Heading, report.Body);
 }

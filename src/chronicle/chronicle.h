@@ -69,7 +69,9 @@ struct ChronicleEntry {
 };
 
 PlayerSnapshot SnapshotOf(const GameState& state, int player);
-ReportKind KindOf(const Report& report);
+// What a report is about, by its title; a title the game does not know (another language) still
+// tells a turn's upkeep and a computer's turn by the player's picture.
+ReportKind KindOf(const Report& report, const GameState& state);
 
 // The story of one game: the reports in the order shown and a snapshot at each change of turn.
 class Chronicle {

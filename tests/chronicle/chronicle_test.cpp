@@ -211,17 +211,28 @@ TEST(Chronicle, RoundsFollowTheOrderOfPlayFromTheStartingPlayer) {
 }
 
 TEST(Chronicle, ReportsAreSortedIntoTheirKinds) {
-  const std::vector<std::pair<std::string, ReportKind>> cases = {
-      {"Tarnovia - Upkeep", ReportKind::Upkeep},
-      {"Tarnovia - Buy", ReportKind::Trade},
-      {"Tarnovia - Sell", ReportKind::Trade},
-      {"Tarnovia - Battle Results", ReportKind::Battle},
-      {"Tarnovia - Nuclear Strike Results", ReportKind::Battle},
-      {"Computer player Zed's status", ReportKind::Computer},
-      {"Tarnovia - Report", ReportKind::Other},  // the window's own title is no kind
+  GameState s = testing::ComputerGame(2, 1);
+  struct Case {
+    std::string title;
+    std::optional<int> picture;
+    ReportKind kind;
   };
-  for (const auto& [title, kind] : cases) {
-    EXPECT_EQ(KindOf(Report{title, "", "", std::nullopt}), kind) << title;
+  const std::vector<Case> cases = {
+      {"Tarnovia - Upkeep", 0, ReportKind::Upkeep},
+      {"Tarnovia - Buy", std::nullopt, ReportKind::Trade},
+      {"Tarnovia - Sell", std::nullopt, ReportKind::Trade},
+      {"Tarnovia - Battle Results", std::nullopt, ReportKind::Battle},
+      {"Tarnovia - Nuclear Strike Results", std::nullopt, ReportKind::Battle},
+      {"Computer player Zed's status", 1, ReportKind::Computer},
+      {"Tarnovia - Report", std::nullopt, ReportKind::Other},  // the window's own title is no kind
+      // Titles of another language: the picture tells the human's upkeep from a computer's turn.
+      {"Tarnovia - Unterhalt", 0, ReportKind::Upkeep},
+      {"Computerspieler Zed", 1, ReportKind::Computer},
+      {"Tarnovia - Kauf", std::nullopt, ReportKind::Other},
+      {"Tarnovia - Unterhalt", 4, ReportKind::Other},  // no such player
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KindOf(Report{c.title, "", "", c.picture}, s), c.kind) << c.title;
   }
 }
 
