@@ -14,7 +14,8 @@ if(TARNOVIA_FUZZ)
     ${CMAKE_SOURCE_DIR}/src/chronicle/chronicle_texts.cpp
     ${CMAKE_SOURCE_DIR}/src/game/numbers.cpp
     ${CMAKE_SOURCE_DIR}/src/game/world.cpp)
-  target_include_directories(chronicle_reader_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(chronicle_reader_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src
+                             ${TARNOVIA_GENERATED_DIR})
   target_compile_options(chronicle_reader_fuzz PRIVATE -fsanitize=fuzzer,address,undefined
                          -fno-sanitize-recover=undefined)
   target_link_options(chronicle_reader_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
