@@ -39,7 +39,8 @@ void AddMarkers(QChart* chart, const ChartLine& line, QValueAxis* x, QValueAxis*
   chart->addSeries(markers);
   markers->attachAxis(x);
   markers->attachAxis(y);
-  for (QLegendMarker* m : chart->legend()->markers(markers)) m->setVisible(false);
+  markers->setName(line.Name);
+  markers->setColor(line.Colour);
 }
 
 class ChartsPanel : public ChartPanel {
@@ -104,7 +105,10 @@ class ChartsPanel : public ChartPanel {
       chart->addSeries(series);
       series->attachAxis(x);
       series->attachAxis(y);
-      if (!line.Marker.isNull()) AddMarkers(chart, line, x, y);
+      if (!line.Marker.isNull()) {
+        AddMarkers(chart, line, x, y);
+        for (QLegendMarker* m : chart->legend()->markers(series)) m->setVisible(false);
+      }
     }
     // Whole rounds and whole figures on the axes, with room for the markers at the ends.
     const double xStep = NiceStep(maxX - 1, 10);
