@@ -6,6 +6,7 @@
 #include "chronicle/chronicle_texts.h"
 #include "chronicle/chronicle_window.h"
 #include "screens/game_session.h"
+#include "screens/look.h"
 
 namespace tarnovia {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // The cartouche in the map's lower left corner, as drawn on the map picture.
 const QRect kCartouche(16, 348, 132, 48);
 
-// Lies over the cartouche: shows nothing but a faint edge under the mouse, opens the chronicle.
+// Lies over the cartouche: shows nothing but an edge under the mouse, opens the chronicle.
 class CartoucheButton : public QAbstractButton {
  public:
   explicit CartoucheButton(QWidget* parent) : QAbstractButton(parent) {
@@ -34,8 +35,9 @@ class CartoucheButton : public QAbstractButton {
     if (!underMouse()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(243, 227, 179, 200), 1.5));
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    // The label buttons' hover colour says it can be clicked.
+    p.setPen(QPen(look::ButtonHovered, 2));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
   }
 };
 

@@ -168,6 +168,10 @@ class ChronicleWindowTest : public QObject {
       QCOMPARE(cartouche->geometry().intersected(map->CommandLabel(Command::Buy)->geometry()),
                QRect());
       QCOMPARE(cartouche->accessibleName(), QStringLiteral("Chronicle"));
+      // Its hover edge, in a picture when pictures are asked for.
+      cartouche->setAttribute(Qt::WA_UnderMouse, true);
+      testing::SaveShot(map, QStringLiteral("map_cartouche_hovered"));
+      cartouche->setAttribute(Qt::WA_UnderMouse, false);
       QTest::mouseClick(cartouche, Qt::LeftButton);
     } else {
       auto* over = map->findChild<SvgPicture*>(QStringLiteral("imgGameOver"));
