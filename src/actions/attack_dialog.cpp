@@ -31,7 +31,7 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   auto* line = new QFrame(this);
   line->setObjectName(QStringLiteral("Line1"));
   line->setGeometry(16, 238, 248, 2);
-  line->setStyleSheet(look::RuleStyle(look::Teal));
+  line->setStyleSheet(look::BackgroundStyle(look::Teal));
 
   AddLabel("lbl2", QStringLiteral("Nuclear Attack:"), QRect(16, 250, 248, 26), look::Green,
            heading);

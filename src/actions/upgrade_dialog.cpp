@@ -28,7 +28,7 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
     auto* l = new QFrame(this);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(12, y, kWidth - 24, 1);
-    l->setStyleSheet(look::RuleStyle(look::UpgradeRule));
+    l->setStyleSheet(look::BackgroundStyle(look::UpgradeRule));
   };
   const char* trackLabels[] = {"lbl1", "lbl2", "lbl3"};
   const char* trackButtons[] = {"lblGo1", "lblGo2", "lblGo3"};

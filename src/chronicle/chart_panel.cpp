@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+// Only the palette's colours: this module links none of the windows' code.
+#include "screens/look.h"
+
 namespace tarnovia {
 namespace {
 
@@ -49,7 +52,8 @@ class ChartsPanel : public ChartPanel {
     view_ = new QChartView(this);
     view_->setObjectName(QStringLiteral("chtFigures"));
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setStyleSheet(QStringLiteral("background: black; border: none;"));
+    view_->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(look::Background.name()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -59,7 +63,7 @@ class ChartsPanel : public ChartPanel {
             const std::vector<ChartLine>& lines) override {
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeDark);
-    chart->setBackgroundBrush(QColor(0, 0, 24));
+    chart->setBackgroundBrush(look::ChartBackground);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setTitle(title);
@@ -71,7 +75,7 @@ class ChartsPanel : public ChartPanel {
     QFont bold = font();
     bold.setBold(true);
     chart->setTitleFont(titleFont);
-    chart->setTitleBrush(QColor(0, 255, 0));
+    chart->setTitleBrush(look::Green);
     chart->setAnimationOptions(QChart::NoAnimation);
 
     auto* x = new QValueAxis;
@@ -125,7 +129,7 @@ class ChartsPanel : public ChartPanel {
     QLegend* legend = chart->legend();
     legend->setAlignment(Qt::AlignBottom);
     legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    legend->setLabelColor(Qt::white);
+    legend->setLabelColor(look::White);
     legend->setFont(bold);
 
     QChart* old = view_->chart();

@@ -69,7 +69,7 @@ void Chronicle::BeginTurn(const GameState& state) {
     // Room for a game of usual length, so that recording seldom has to move the story.
     snapshots_.reserve(256);
     entries_.reserve(512);
-    texts_.reserve(128 * 1024);
+    texts_.reserve(std::size_t{128} * 1024);
   } else if (SeatOf(state, player) <= SeatOf(state, lastPlayer_)) {
     ++round_;
   }

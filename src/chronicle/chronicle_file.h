@@ -11,7 +11,7 @@
 namespace tarnovia {
 
 // A 300-round game of five players is about a megabyte; a file far bigger is not a chronicle.
-inline constexpr std::size_t MaxChronicleBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t MaxChronicleBytes = std::size_t{16} * 1024 * 1024;
 
 // Ties a chronicle to the exact saved game it was written with.
 std::uint64_t SavedGameFingerprint(std::string_view savedGame);

@@ -22,28 +22,15 @@
 namespace tarnovia {
 namespace {
 
-// The players' colours, as their markers on the map are drawn.
-const QColor kPlayerColours[MaxPlayers] = {QColor(0xD4, 0x20, 0x20), QColor(0xF0, 0x8A, 0x10),
-                                           QColor(0xF2, 0xD2, 0x1B), QColor(0x2E, 0xA0, 0x40),
-                                           QColor(0x9A, 0x4D, 0xD8)};
-
 const ReportKind kFilterKinds[] = {ReportKind::Upkeep, ReportKind::Trade, ReportKind::Move,
                                    ReportKind::Battle, ReportKind::Computer};
-
-QString ComboStyle() {
-  return QStringLiteral(
-      "QComboBox { color: white; background: rgb(0,0,64); border: 1px solid rgb(96,96,96);"
-      " padding: 1px 6px; }"
-      "QComboBox QAbstractItemView { color: white; background: rgb(0,0,64);"
-      " selection-background-color: rgb(0,0,160); }");
-}
 
 QComboBox* AddCombo(QWidget* parent, const char* name, const QRect& geometry) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
   box->setFont(look::ArialFont(9));
-  box->setStyleSheet(ComboStyle());
+  box->setStyleSheet(look::ComboStyle());
   return box;
 }
 
@@ -52,13 +39,13 @@ QLabel* AddCaption(QWidget* parent, const char* name, const QString& text, const
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(geometry);
   label->setFont(look::ArialFont(9.75, true));
-  label->setStyleSheet(QStringLiteral("color: white;"));
+  label->setStyleSheet(look::TextColourStyle(look::White));
   return label;
 }
 
 QImage MarkerOf(int player) {
   QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  image.fill(look::Transparent);
   QSvgRenderer svg(SvgPicture::PlayerPicture(player));
   QPainter p(&image);
   svg.render(&p);
@@ -90,7 +77,7 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
   // The page on show is underlined in the captions' green.
   tabLine_ = new QFrame(this);
   tabLine_->setObjectName(QStringLiteral("linPage"));
-  tabLine_->setStyleSheet(QStringLiteral("background: rgb(0,255,0); border: none;"));
+  tabLine_->setStyleSheet(look::BackgroundStyle(look::Green) + QStringLiteral(" border: none;"));
   AddButton("lblExportFigures", tr("Export Figures"), QRect(340, 10, 130, 22),
             [this] { ExportFigures(); });
   AddButton("lblExportLog", tr("Export Log"), QRect(478, 10, 110, 22), [this] { ExportLog(); });
@@ -112,12 +99,7 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
   txtLog_->setGeometry(0, 32, 688, 432);
   txtLog_->setReadOnly(true);
   txtLog_->setFont(look::ArialFont(9));
-  txtLog_->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { color: rgb(230,230,230); background: black;"
-                     " border: 1px solid rgb(0,0,110); }"
-                     "QScrollBar:vertical { background: rgb(0,0,40); width: 10px; }"
-                     "QScrollBar::handle:vertical { background: rgb(0,0,160); min-height: 20px; }"
-                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
+  txtLog_->setStyleSheet(look::LogStyle());
   txtLog_->setAccessibleName(tr("Log of the game"));
   pages_->addWidget(logPage);
 
@@ -155,6 +137,7 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
 
 std::vector<std::string> ChronicleWindow::Names() const {
   std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(game_.PlayerCount));
   for (int p = 0; p < game_.PlayerCount; ++p) {
     names.push_back(game_.Players[static_cast<std::size_t>(p)].Name);
   }
@@ -239,7 +222,7 @@ void ChronicleWindow::DrawChart() {
   std::vector<ChartLine> lines(names.size());
   for (std::size_t p = 0; p < names.size(); ++p) {
     lines[p].Name = QString::fromStdString(names[p]);
-    lines[p].Colour = kPlayerColours[p];
+    lines[p].Colour = look::PlayerColours[p];
     lines[p].Marker = MarkerOf(static_cast<int>(p));
   }
   for (const RoundFigures& r : FiguresByRound(chronicle_)) {

@@ -62,8 +62,30 @@ QString ReportTextStyle() {
   return QStringLiteral("color: %1; background: %2;").arg(Css(ReportText), Css(Background));
 }
 
-QString RuleStyle(const QColor& colour) {
+QString ComboStyle() {
+  return QStringLiteral(
+             "QComboBox { color: %1; background: %2; border: 1px solid %3; padding: 1px 6px; }"
+             "QComboBox QAbstractItemView { color: %1; background: %2;"
+             " selection-background-color: %4; }")
+      .arg(Css(White), Css(EntryBackground), Css(FileListBorder), Css(Selection));
+}
+
+QString LogStyle() {
+  return QStringLiteral(
+             "QPlainTextEdit { color: %1; background: %2; border: 1px solid %3; }"
+             "QScrollBar:vertical { background: %4; width: 10px; }"
+             "QScrollBar::handle:vertical { background: %5; min-height: 20px; }"
+             "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }")
+      .arg(Css(ReportText), Css(Background), Css(DialogEdge), Css(ControlBackground),
+           Css(Selection));
+}
+
+QString BackgroundStyle(const QColor& colour) {
   return QStringLiteral("background: %1;").arg(Css(colour));
+}
+
+QString TextColourStyle(const QColor& colour) {
+  return QStringLiteral("color: %1;").arg(Css(colour));
 }
 
 QString ToQt(const std::string& text) {

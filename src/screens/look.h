@@ -32,6 +32,11 @@ inline const QColor DialogEdge(0, 0, 110);
 inline const QColor UpgradeRule(0, 0, 128);
 inline const QColor Sea(16, 40, 90);
 inline const QColor Transparent(0, 0, 0, 0);
+inline const QColor ChartBackground(0, 0, 24);
+// The players' colours, as their markers on the map are drawn.
+inline const QColor PlayerColours[] = {QColor(0xD4, 0x20, 0x20), QColor(0xF0, 0x8A, 0x10),
+                                       QColor(0xF2, 0xD2, 0x1B), QColor(0x2E, 0xA0, 0x40),
+                                       QColor(0x9A, 0x4D, 0xD8)};
 
 // Bold Arial (or its metric twin) at the given point size.
 QFont ArialFont(double points, bool bold = false);
@@ -44,8 +49,11 @@ QString ComputerButtonStyle();
 QString FileListStyle();
 QString ReportScrollStyle();
 QString ReportTextStyle();
-// A thin line across a dialog.
-QString RuleStyle(const QColor& colour);
+QString ComboStyle();
+QString LogStyle();
+// A plain background, such as a thin line across a dialog.
+QString BackgroundStyle(const QColor& colour);
+QString TextColourStyle(const QColor& colour);
 
 // The rules' texts use character 13 for a line break.
 QString ToQt(const std::string& text);
