@@ -32,7 +32,7 @@ runtime() {  # a fresh runtime folder of the user's own
   chmod 700 "$folder"
   echo "$folder"
 }
-# shellcheck source=../support/drive.sh
+# shellcheck source=tests/support/drive.sh
 source "$(dirname "$0")/../support/drive.sh"
 stop() { kill -9 "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 # Waits until a file's bytes differ from the given checksum; prints the new one.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Drives the real game under a virtual X display with xdotool. Sourced; the caller defines
 # fail (prints its message and exits).
 
