@@ -26,17 +26,10 @@ class FlowWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  // The pointer moving over a widget, as the window system reports it.
-  static void Hover(QWidget* w, QPoint at = QPoint(3, 3)) {
+  // The pointer moving over a widget, as the window system reports it, with `held` buttons down.
+  static void Hover(QWidget* w, QPoint at = QPoint(3, 3), Qt::MouseButtons held = Qt::NoButton) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-  }
-
-  // The pointer moving with the left button held down.
-  static void Drag(QWidget* w, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+                     held, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
   }
 
@@ -191,7 +184,7 @@ class FlowWindowsTest : public QObject {
     for (const auto& [button, at] : presses) {
       QTest::mousePress(button, Qt::LeftButton, {}, at);
       QCOMPARE(ButtonGroup::LookOf(button), LabelButton::Look::Pressed);
-      Drag(button, at + QPoint(1, 0));
+      Hover(button, at + QPoint(1, 0), Qt::LeftButton);
       QCOMPARE(ButtonGroup::LookOf(button), LabelButton::Look::Pressed);
       QVERIFY(Shows(button, QColor(192, 192, 255)));
       QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-50, -50));
