@@ -5,6 +5,8 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include "app/command_line.h"
+#include "app/language.h"
 #include "flow/title_screen.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
@@ -23,6 +25,14 @@ QString LockPath() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Help and the version need no window, nor the lock of a running copy.
+  tarnovia::CommandLine line;
+  {
+    QCoreApplication arguments(argc, argv);
+    line = tarnovia::ReadCommandLine(QCoreApplication::arguments());
+  }
+  if (line.exitCode) return *line.exitCode;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnovia"));
   QApplication::setDesktopFileName(QStringLiteral("tarnovia"));
@@ -32,6 +42,7 @@ int main(int argc, char* argv[]) {
   if (!lock.tryLock(0)) return 0;
 
   tarnovia::look::InstallFontSubstitutes();
+  tarnovia::InstallLanguage(tarnovia::ChosenLocale(line.language));
 
   tarnovia::GameSession session;
   RegisterDialogs(session);

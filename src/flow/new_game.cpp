@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/texts.h"
+
 namespace tarnovia {
 
 bool IsComputerName(const std::string& name) {
@@ -17,7 +19,7 @@ NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names)
   const int count = std::min<int>(state.PlayerCount, static_cast<int>(names.size()));
   for (int i = 0; i < count; ++i) {
     if (names[static_cast<std::size_t>(i)].empty()) {
-      result.message = "Enter a name for " + PlayerLabel(i) + ".";
+      result.message = Fill(Tr("tarnovia::NewGame", "Enter a name for %1."), PlayerLabel(i));
       ++result.emptyRows;
     }
   }
@@ -32,7 +34,7 @@ NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names)
     if (p.IsComputer) ++computers;
   }
   if (computers == state.PlayerCount) {
-    result.message = NeedHuman;
+    result.message = Tr("tarnovia::NewGame", NeedHuman);
     return result;
   }
   state.GameLoaded = false;

@@ -104,7 +104,7 @@ void LoadDialog::Delete() {
   const QString name = SelectedName();
   if (name.isEmpty()) return;
   if (!session().messages().Ask(DeleteQuestion(look::FromQt(name)), Messages::Icon::None,
-                                std::string(ConfirmDeleteTitle))) {
+                                Tr("tarnovia::Saves", ConfirmDeleteTitle))) {
     return;
   }
   QFile file(QDir(session().SavesFolder()).filePath(name));

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/texts.h"
+
 namespace tarnovia {
 
 // The ending of every saved game's file name.
@@ -30,7 +32,8 @@ std::string SavedMessage(std::string_view fileName);
 std::string SaveFailedMessage(std::string_view fileName, std::string_view reason);
 
 // Load dialog.
-inline constexpr std::string_view ConfirmDeleteTitle = "Confirm Delete";
+inline constexpr const char* ConfirmDeleteTitle =
+    QT_TRANSLATE_NOOP("tarnovia::Saves", "Confirm Delete");
 std::string DeleteQuestion(std::string_view fileName);
 std::string DeleteFailedMessage(std::string_view fileName, std::string_view reason);
 std::string UnreadableGameMessage(std::string_view fileName, std::string_view reason);

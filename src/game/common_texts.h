@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "game/game_state.h"
+
+namespace tarnovia {
+
+// Texts more than one screen shows.
+
+// The main map's caption while a player has the turn.
+std::string TurnTitle(const Player& player);
+
+}  // namespace tarnovia
