@@ -32,5 +32,5 @@ std::string Fill(std::string_view pattern, const Args&... args) {
 // Marks a text kept apart from where it is translated, so lupdate finds it; the rules library
 // has no Qt, so it gets the marker of its own.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif

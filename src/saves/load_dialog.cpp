@@ -15,12 +15,11 @@
 namespace tarnovia {
 
 LoadDialog::LoadDialog(GameSession& session, QWidget* titleScreen)
-    : GameWindow(session, nullptr, QStringLiteral("frmLoad"),
-                 QStringLiteral("Tarnovia - Load Game"), QSize(372, 262),
-                 WindowOptions{.hover = ButtonGroup::Rule::Exclusive}),
+    : GameWindow(session, nullptr, QStringLiteral("frmLoad"), tr("Tarnovia - Load Game"),
+                 QSize(372, 262), WindowOptions{.hover = ButtonGroup::Rule::Exclusive}),
       title_(titleScreen) {
-  AddLabel("lbl2", QStringLiteral("Select a saved game from the list below:"),
-           QRect(16, 12, 340, 22), look::Teal, look::ArialFont(9.75, true));
+  AddLabel("lbl2", tr("Select a saved game from the list below:"), QRect(16, 12, 340, 22),
+           look::Teal, look::ArialFont(9.75, true));
 
   flb1_ = new QListWidget(this);
   flb1_->setObjectName(QStringLiteral("flb1"));
@@ -35,10 +34,12 @@ LoadDialog::LoadDialog(GameSession& session, QWidget* titleScreen)
       " background: rgb(0,0,160); }"));
   flb1_->viewport()->installEventFilter(this);
 
-  const char* const captions[] = {"Load Game", "Delete Game", "Cancel"};
+  const char* const captions[] = {QT_TRANSLATE_NOOP("tarnovia::LoadDialog", "Load Game"),
+                                  QT_TRANSLATE_NOOP("tarnovia::LoadDialog", "Delete Game"),
+                                  QT_TRANSLATE_NOOP("tarnovia::LoadDialog", "Cancel")};
   for (int i = 0; i < 3; ++i) {
     const QByteArray name = QByteArrayLiteral("lblGo") + QByteArray::number(i);
-    AddButton(name.constData(), QString::fromLatin1(captions[i]), QRect(16 + 116 * i, 220, 108, 26),
+    AddButton(name.constData(), tr(captions[i]), QRect(16 + 116 * i, 220, 108, 26),
               [this, i] { CallLoad(i); });
   }
   FillList();

@@ -2,6 +2,7 @@ list(APPEND TARNOVIA_UI_SOURCES
   src/screens/look.cpp
   src/screens/messages.cpp
   src/screens/label_button.cpp
+  src/screens/access_keys.cpp
   src/screens/game_window.cpp
   src/screens/game_session.cpp
   src/screens/sound_player.cpp
