@@ -5,511 +5,511 @@
     <name>tarnovia::LoadDialog</name>
     <message>
         <source>Tarnovia - Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Cargar partida</translation>
     </message>
     <message>
         <source>Select a saved game from the list below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una partida guardada de la lista:</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Delete Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::MainMapWindow</name>
     <message>
         <source>C&amp;hronicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cró&amp;nica</translation>
     </message>
     <message>
         <source>&amp;Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprar</translation>
     </message>
     <message>
         <source>&amp;Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vender</translation>
     </message>
     <message>
         <source>T&amp;ransport</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trasladar</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atacar</translation>
     </message>
     <message>
         <source>&amp;Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mejorar</translation>
     </message>
     <message>
         <source>S&amp;tatus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estado</translation>
     </message>
     <message>
         <source>&amp;End Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin de turno</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Closing this game window will end the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cierras esta ventana, la partida terminará.</translation>
     </message>
     <message>
         <source>Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres continuar?</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::MapView</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Owner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dueño: %1</translation>
     </message>
     <message>
         <source>Troops/tanks: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropas/tanques: %1/%2</translation>
     </message>
     <message>
         <source>Factory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fábrica</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Defensa</translation>
     </message>
     <message>
         <source>Unoccupied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ocupar</translation>
     </message>
     <message>
         <source>Oil field</source>
-        <translation type="unfinished"></translation>
+        <translation>Yacimiento de petróleo</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::Messages</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::NewGame</name>
     <message>
         <source>Enter a name for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre para %1.</translation>
     </message>
     <message>
         <source>Select the number of players for the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el número de jugadores:</translation>
     </message>
     <message>
         <source>Enter the players&apos; names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe los nombres de los jugadores:</translation>
     </message>
     <message>
         <source>You must have at least one human player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene que haber al menos un jugador humano.</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::NewGameWindow</name>
     <message>
         <source>Tarnovia - New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Nueva partida</translation>
     </message>
     <message>
         <source>%1 Players</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jugadores</translation>
     </message>
     <message>
         <source>Player %1&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador %1:</translation>
     </message>
     <message>
         <source>Computer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador ordenador</translation>
     </message>
     <message>
         <source>Computer player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador ordenador %1</translation>
     </message>
     <message>
         <source>Continue &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar &gt;</translation>
     </message>
     <message>
         <source>Closing this window will terminate your new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cierras esta ventana, se cancelará tu nueva partida.</translation>
     </message>
     <message>
         <source>Press &apos;Yes&apos; to exit or &apos;No&apos; to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa «Sí» para salir o «No» para volver.</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::Players</name>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::ReportWindow</name>
     <message>
         <source>Tarnovia - Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Informe</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::SaveDialog</name>
     <message>
         <source>Tarnovia - Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Guardar partida</translation>
     </message>
     <message>
         <source>Enter a name for the saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre para la partida:</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::SavedGame</name>
     <message>
         <source>Line %1: a whole number was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: se esperaba un número entero.</translation>
     </message>
     <message>
         <source>Line %1: the number is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: el número está fuera de rango.</translation>
     </message>
     <message>
         <source>Line %1: True or False was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: se esperaba True o False.</translation>
     </message>
     <message>
         <source>The number of players must be 2 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de jugadores debe estar entre 2 y 5.</translation>
     </message>
     <message>
         <source>Line %1: there is more after the last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: hay algo más después del último valor.</translation>
     </message>
     <message>
         <source>The file ends too early, at line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina antes de tiempo, en la línea %1.</translation>
     </message>
     <message>
         <source>Territory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Territorio %1</translation>
     </message>
     <message>
         <source>%1 has an upgrade level outside 0 to 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene un nivel de mejora fuera de 0 a 3.</translation>
     </message>
     <message>
         <source>%1 has a negative count of moves, attacks or debts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene un número negativo de movimientos, ataques o deudas.</translation>
     </message>
     <message>
         <source>%1 belongs to a player who is not in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece a un jugador que no está en la partida.</translation>
     </message>
     <message>
         <source>%1: its owner and its occupied mark disagree.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: su dueño y su marca de ocupado no coinciden.</translation>
     </message>
     <message>
         <source>%1 has a negative number of troops or tanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene un número negativo de tropas o tanques.</translation>
     </message>
     <message>
         <source>%1 has no owner but holds units or buildings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene dueño pero tiene unidades o edificios.</translation>
     </message>
     <message>
         <source>%1: its owner and the players&apos; lists of territories disagree.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: su dueño y las listas de territorios de los jugadores no coinciden.</translation>
     </message>
     <message>
         <source>%1 is out of the game but still owns territory.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está eliminado pero aún posee territorios.</translation>
     </message>
     <message>
         <source>The count of players out of the game is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de jugadores eliminados es incorrecto.</translation>
     </message>
     <message>
         <source>The player to move is not a human player still in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El jugador al que le toca no es un humano que siga en la partida.</translation>
     </message>
     <message>
         <source>The file is too large to be a saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para ser una partida guardada.</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::Saves</name>
     <message>
         <source>Choose a different name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige otro nombre e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>A game name cannot begin with a dot.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una partida no puede empezar por un punto.</translation>
     </message>
     <message>
         <source>A game name cannot hold \ / : * ? &quot; &lt; &gt; | or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una partida no puede contener \ / : * ? &quot; &lt; &gt; | ni caracteres de control.</translation>
     </message>
     <message>
         <source>Enter an identifiable game name to open at a later time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre que reconozcas para abrir la partida más tarde.</translation>
     </message>
     <message>
         <source>Saved game already exists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa partida ya existe...</translation>
     </message>
     <message>
         <source>Would you like to overwrite this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres sobrescribir el archivo?</translation>
     </message>
     <message>
         <source>Game not saved...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida no guardada...</translation>
     </message>
     <message>
         <source>Game &apos;%1&apos; properly saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida «%1» guardada.</translation>
     </message>
     <message>
         <source>Game &apos;%1&apos; could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la partida «%1».</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the game %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar la partida %1?</translation>
     </message>
     <message>
         <source>The game %1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar la partida %1.</translation>
     </message>
     <message>
         <source>The saved game %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la partida %1.</translation>
     </message>
     <message>
         <source>The saved game %1 is damaged and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 está dañada y no se ha cargado.</translation>
     </message>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar borrado</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::SelectWindow</name>
     <message>
         <source>Tarnovia - Territory Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Elección de territorio</translation>
     </message>
     <message>
         <source>Territory number (1-42):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de territorio (1-42):</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Closing this window will terminate your new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cierras esta ventana, se cancelará tu nueva partida.</translation>
     </message>
     <message>
         <source>Press &apos;yes&apos; to exit or &apos;no&apos; to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa «Sí» para salir o «No» para volver.</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::Selection</name>
     <message>
         <source>%1, %2, has been chosen to select first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, elige primero.</translation>
     </message>
     <message>
         <source>%1, %2, select again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, vuelve a elegir.</translation>
     </message>
     <message>
         <source>Invalid territory selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Territorio no válido.</translation>
     </message>
     <message>
         <source>Territory already occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese territorio ya está ocupado.</translation>
     </message>
     <message>
         <source>%1 selected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha elegido %2.</translation>
     </message>
     <message>
         <source>%1, %2, select a territory.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, elige un territorio.</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::Status</name>
     <message>
         <source>Tarnovia - Player %1 status</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Estado del jugador %1</translation>
     </message>
     <message>
         <source>$%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 $</translation>
     </message>
     <message>
         <source>Nuke awaiting use...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba lista...</translation>
     </message>
     <message>
         <source>Developing nuke...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba en camino...</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>+ $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>+ %1 $</translation>
     </message>
     <message>
         <source>- $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 $</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::StatusWindow</name>
     <message>
         <source>Tarnovia - Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Estado</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Money:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero:</translation>
     </message>
     <message>
         <source>Oil Barrels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barriles de petróleo:</translation>
     </message>
     <message>
         <source>Total Troops:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropas:</translation>
     </message>
     <message>
         <source>Total Tanks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanques:</translation>
     </message>
     <message>
         <source>Total Factories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fábricas:</translation>
     </message>
     <message>
         <source>Turns in Debt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnos en deuda:</translation>
     </message>
     <message>
         <source>Economy Upgrade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de economía:</translation>
     </message>
     <message>
         <source>Warfare Upgrade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel militar:</translation>
     </message>
     <message>
         <source>Nuclear Upgrade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel nuclear:</translation>
     </message>
     <message>
         <source>Attacks/Moves left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataques/movimientos:</translation>
     </message>
     <message>
         <source>Current Upkeep/Turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance por turno:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::TitleScreen</name>
     <message>
         <source>Tarnovia - World 2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Mundo 2003</translation>
     </message>
     <message>
         <source>Compiled 8/17/03 v2.03 </source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado el 17/8/03 v2.03</translation>
     </message>
     <message>
         <source>Contact: play@tarnovia.tn</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto: play@tarnovia.tn</translation>
     </message>
     <message>
         <source>Play Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>tarnovia::Turn</name>
     <message>
         <source>Tarnovia - %1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnovia - Turno de %1</translation>
     </message>
 </context>
 </TS>

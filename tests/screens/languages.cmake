@@ -1,0 +1,1 @@
+tarnovia_ui_test(languages_test screens/languages_test.cpp)

@@ -1,0 +1,294 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+#include <functional>
+#include <set>
+
+#include "actions/attack_dialog.h"
+#include "actions/buy_dialog.h"
+#include "actions/sell_dialog.h"
+#include "actions/transport_dialog.h"
+#include "actions/upgrade_dialog.h"
+#include "app/language.h"
+#include "flow/new_game_window.h"
+#include "flow/select_window.h"
+#include "flow/title_screen.h"
+#include "flow/turn_cycle.h"
+#include "game/texts.h"
+#include "saves/load_dialog.h"
+#include "saves/save_dialog.h"
+#include "screens/access_keys.h"
+#include "screens/game_window.h"
+#include "screens/label_button.h"
+#include "screens/main_map_window.h"
+#include "screens/map_view.h"
+#include "screens/report_window.h"
+#include "screens/status_window.h"
+#include "support/game_fixture.h"
+#include "support/test_session.h"
+
+using namespace tarnovia;
+
+namespace {
+
+const char* const kLanguages[] = {"en", "de", "fr", "es"};
+
+// A game in its second round: two humans and a computer, with enough on the map that every
+// dialog has something to offer.
+void GameInPlay(GameState& s) {
+  s.PlayerCount = 3;
+  s.Players[0].Name = "Annegret";
+  s.Players[1].Name = "Bartholomew";
+  s.Players[2].Name = "CompPlayer3";
+  s.Players[2].IsComputer = true;
+  testing::Give(s, 4, 0, 10, 2, true);
+  testing::Give(s, 15, 0, 7, 1);
+  testing::Give(s, 17, 1, 10, 0, true, true);
+  testing::Give(s, 40, 2, 10, 0, true);
+  for (auto& p : s.Players) {
+    p.FirstTurn = false;
+    p.Money = 1234;
+    p.Oil = 56;
+  }
+  s.Players[0].HasNuke = true;
+  s.CurrentPlayer = 0;
+  s.GameLoaded = true;
+}
+
+// The controls a player reads or uses: captions, labels with text, boxes, lists.
+bool IsControl(const QWidget* w) {
+  if (qobject_cast<const QLabel*>(w)) return !static_cast<const QLabel*>(w)->text().isEmpty();
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+bool InScrollArea(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    if (qobject_cast<const QScrollArea*>(p)) return true;
+  }
+  return false;
+}
+
+bool OnMap(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    if (qobject_cast<const MapView*>(p)) return true;
+  }
+  return false;
+}
+
+// Where a control draws: the text itself for labels (their boxes may touch, as the game lays
+// them out), the whole box for the rest.
+QRect InkRect(QWidget* w) {
+  const QFontMetrics fm(w->font());
+  if (auto* b = qobject_cast<LabelButton*>(w)) {
+    return fm.boundingRect(b->rect(), Qt::AlignCenter, b->PlainCaption()).translated(b->pos());
+  }
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect box =
+        l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    return fm.boundingRect(box, flags, l->text()).translated(l->pos());
+  }
+  return w->geometry();
+}
+
+// Every text that does not fit its control, and every two controls of one window that overlap.
+QStringList LayoutProblems(QWidget* window) {
+  QStringList problems;
+  QList<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || OnMap(w) || !IsControl(w)) continue;
+    const QString name = w->objectName().isEmpty() ? QStringLiteral("a label") : w->objectName();
+    const QFontMetrics fm(w->font());
+    QSize need;
+    QSize room = w->contentsRect().size();
+    QString text;
+    if (auto* b = qobject_cast<LabelButton*>(w)) {
+      text = b->PlainCaption();
+      need = QSize(fm.horizontalAdvance(text), fm.height());
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      text = l->text();
+      const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+      const QRect box(QPoint(0, 0), room - QSize(2 * l->margin(), 2 * l->margin()));
+      need = fm.boundingRect(box, flags, text).size();
+      room = box.size();
+      // A scrolled label may be as tall as it likes.
+      if (InScrollArea(l)) need.setHeight(0);
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+      text = r->text();
+      need = r->sizeHint();
+      room = r->size();
+    }
+    if (need.width() > room.width() || need.height() > room.height()) {
+      problems << QStringLiteral("%1 '%2' needs %3x%4 in %5x%6")
+                      .arg(name, text)
+                      .arg(need.width())
+                      .arg(need.height())
+                      .arg(room.width())
+                      .arg(room.height());
+    }
+    controls << w;
+  }
+  for (int i = 0; i < controls.size(); ++i) {
+    for (int j = i + 1; j < controls.size(); ++j) {
+      QWidget* a = controls[i];
+      QWidget* b = controls[j];
+      if (a->parentWidget() != b->parentWidget()) continue;
+      if (InkRect(a).intersects(InkRect(b))) {
+        problems << QStringLiteral("%1 overlaps %2").arg(a->objectName(), b->objectName());
+      }
+    }
+  }
+  return problems;
+}
+
+struct WindowCase {
+  const char* name;
+  std::function<QWidget*(testing::TestSession&, MainMapWindow*)> open;
+};
+
+template <typename Dialog>
+std::function<QWidget*(testing::TestSession&, MainMapWindow*)> Dialog_() {
+  return [](testing::TestSession& t, MainMapWindow* map) -> QWidget* {
+    return new Dialog(t.session, map);
+  };
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { RemoveLanguage(); }
+
+  void everyTextFitsItsControlInEveryLanguage() {
+    const WindowCase windows[] = {
+        {"title",
+         [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
+           auto* title = new TitleScreen(t.session);
+           for (int i = 0; i < 200; ++i) title->TypeNext();
+           return title;
+         }},
+        {"new_game",
+         [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
+           auto* w = new NewGameWindow(t.session);
+           return w;
+         }},
+        {"buy", Dialog_<BuyDialog>()},
+        {"sell", Dialog_<SellDialog>()},
+        {"transport", Dialog_<TransportDialog>()},
+        {"attack", Dialog_<AttackDialog>()},
+        {"upgrade", Dialog_<UpgradeDialog>()},
+        {"status", Dialog_<StatusWindow>()},
+        {"save", Dialog_<SaveDialog>()},
+        {"load",
+         [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
+           return new LoadDialog(t.session, nullptr);
+         }},
+        // Last: choosing who starts changes the player to move.
+        {"select", Dialog_<SelectWindow>()},
+    };
+    QStringList all;
+    for (const char* language : kLanguages) {
+      InstallLanguage(QLocale(QString::fromLatin1(language)));
+      testing::TestSession t;
+      GameInPlay(t.state());
+      MainMapWindow* map = t.session.OpenMainMap();
+      QStringList problems = LayoutProblems(map);
+      testing::SaveShot(map, QStringLiteral("map_%1").arg(language));
+      for (const WindowCase& c : windows) {
+        QWidget* window = c.open(t, map);
+        if (auto* game = qobject_cast<GameWindow*>(window)) {
+          game->ShowCentred();
+        } else {
+          window->show();
+        }
+        for (const QString& p : LayoutProblems(window)) {
+          problems << QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), p);
+        }
+        testing::SaveShot(window, QStringLiteral("%1_%2").arg(c.name, language));
+        delete window;
+      }
+      // The upkeep report of the player to move.
+      SettleUpkeep(t.state(), *t.random, *map, false);
+      auto* report = map->findChild<ReportWindow*>();
+      QVERIFY(report && report->isVisible());
+      for (const QString& p : LayoutProblems(report)) problems << QStringLiteral("report: ") + p;
+      testing::SaveShot(report, QStringLiteral("report_%1").arg(language));
+      t.state().GameOver = true;
+      delete map;
+      for (const QString& p : problems)
+        all << QString::fromLatin1(language) + QStringLiteral(": ") + p;
+    }
+    QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1Char('\n'))));
+  }
+
+  void mainMapLettersAreUniqueAndOpenTheirCommand() {
+    for (const char* language : kLanguages) {
+      InstallLanguage(QLocale(QString::fromLatin1(language)));
+      testing::TestSession t;
+      GameInPlay(t.state());
+      Command opened = Command::EndTurn;
+      int opens = 0;
+      for (int c = 0; c < CommandCount; ++c) {
+        if (Command(c) == Command::EndTurn) continue;
+        t.session.SetCommandWindow(Command(c), [&, c](GameSession&, QWidget*) -> QWidget* {
+          opened = Command(c);
+          ++opens;
+          return nullptr;  // nothing to show: the bar comes straight back
+        });
+      }
+      MainMapWindow* map = t.session.OpenMainMap();
+      std::set<QChar> letters{AccessKey(ChronicleCaption())};
+      QVERIFY(!AccessKey(ChronicleCaption()).isNull());
+      for (int c = 0; c < CommandCount; ++c) {
+        const QString caption = map->CommandLabel(Command(c))->text();
+        const QChar key = AccessKey(caption);
+        QVERIFY2(key.isLetter(), qPrintable(QString::fromLatin1(language) + caption));
+        QVERIFY2(letters.insert(key).second,
+                 qPrintable(QStringLiteral("%1: '%2' shares its letter").arg(language, caption)));
+        if (Command(c) == Command::EndTurn) continue;
+        const int before = opens;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key).toUpper());
+        QApplication::sendEvent(map, &press);
+        QCOMPARE(opens, before + 1);
+        QCOMPARE(opened, Command(c));
+      }
+      t.state().GameOver = true;
+      delete map;
+    }
+  }
+
+  void theLanguageFollowsTheAskedOneAndFallsBackToEnglish() {
+    const struct {
+      const char* asked;
+      bool loaded;
+      const char* buy;
+    } cases[] = {
+        {"de", true, "&Kaufen"},
+        {"fr_CA", true, "&Acheter"},  // a country without a catalogue of its own
+        {"es-ES", true, "&Comprar"},
+        {"en", false, "&Buy"},
+        {"xx", false, "&Buy"},  // not a language at all
+        {"ja", false, "&Buy"},  // a language without a catalogue
+    };
+    for (const auto& c : cases) {
+      QCOMPARE(InstallLanguage(ChosenLocale(QString::fromLatin1(c.asked))), c.loaded);
+      QCOMPARE(QCoreApplication::translate("tarnovia::MainMapWindow", "&Buy"),
+               QString::fromUtf8(c.buy));
+      // The rules speak the same language as the windows.
+      QCOMPARE(QString::fromStdString(Tr("tarnovia::Players", "Player %1")).startsWith("Player"),
+               !c.loaded || QString::fromLatin1(c.asked) == "en");
+    }
+  }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "languages_test.moc"
