@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -16,13 +17,16 @@
 #include "actions/transport_dialog.h"
 #include "actions/upgrade_dialog.h"
 #include "app/language.h"
+#include "flow/new_game.h"
 #include "flow/new_game_window.h"
 #include "flow/select_window.h"
+#include "flow/selection.h"
 #include "flow/title_screen.h"
 #include "flow/turn_cycle.h"
 #include "game/texts.h"
 #include "saves/load_dialog.h"
 #include "saves/save_dialog.h"
+#include "saves/saved_game.h"
 #include "screens/access_keys.h"
 #include "screens/game_window.h"
 #include "screens/label_button.h"
@@ -148,6 +152,49 @@ QStringList LayoutProblems(QWidget* window) {
   return problems;
 }
 
+// What a game leaves behind: its saved text after every report, and what the players read.
+struct PlayedGame {
+  std::vector<std::string> saves;
+  std::vector<std::string> texts;
+};
+
+class KeepingView : public NullView {
+ public:
+  void ShowReport(const Report& report) override {
+    texts.push_back(report.Title + report.Heading + report.Body);
+  }
+  void Announce(const std::string& text) override { texts.push_back(text); }
+  void SetMainTitle(const std::string& title) override { texts.push_back(title); }
+  std::vector<std::string> texts;
+};
+
+// A human who types a wrong territory, then a right one, and ends every turn, against three
+// computers that buy, move, attack and bomb, from the names to the winner.
+PlayedGame PlayWholeGame(std::uint64_t seed) {
+  GameState s;
+  InitWorld(s);
+  s.PlayerCount = 4;
+  KeepingView view;
+  NamesResult names = AcceptNames(s, {"Ann", "comp", "Computer", "COMP"});
+  if (!names.accepted) return {};
+  ScriptedRandom random(seed);
+  TerritorySelection selection(s, random);
+  view.texts.push_back(selection.Message());
+  selection.Entr("99", view);
+  view.texts.push_back(selection.Message());
+  selection.Entr("7", view);
+  PlayedGame game;
+  for (int step = 0; step < 5000 && !s.GameOver; ++step) {
+    const bool humanPlays = !s.Current().IsComputer && !s.ComputerTurnOver;
+    OnReportClosed(s, random, view);
+    if (humanPlays) EndTurn(s, random, view);
+    if (!s.GameOver && !s.Current().IsComputer) game.saves.push_back(WriteSavedGame(s));
+  }
+  game.saves.push_back(WriteSavedGame(s));
+  game.texts = std::move(view.texts);
+  return game;
+}
+
 struct WindowCase {
   const char* name;
   std::function<QWidget*(testing::TestSession&, MainMapWindow*)> open;
@@ -263,6 +310,28 @@ class LanguagesTest : public QObject {
       }
       t.state().GameOver = true;
       delete map;
+    }
+  }
+
+  void aGameInGermanKeepsTheStateAndSavedBytesOfEnglish() {
+    for (std::uint64_t seed : {3u, 11u}) {
+      RemoveLanguage();
+      const PlayedGame english = PlayWholeGame(seed);
+      QVERIFY(InstallLanguage(QLocale(QStringLiteral("de"))));
+      const PlayedGame german = PlayWholeGame(seed);
+      QVERIFY(english.saves.size() > 2);
+      QCOMPARE(german.saves, english.saves);
+      // The same game, told in the other language.
+      QCOMPARE(german.texts.size(), english.texts.size());
+      QVERIFY(german.texts != english.texts);
+      QVERIFY(std::any_of(german.texts.begin(), german.texts.end(), [](const std::string& t) {
+        return t.find("ist am Zug") != std::string::npos;
+      }));
+      // A game saved in German reads back and writes the same bytes in English.
+      RemoveLanguage();
+      SavedGameRead read = ReadSavedGame(german.saves[german.saves.size() / 2]);
+      QVERIFY(read.Game.has_value());
+      QCOMPARE(WriteSavedGame(*read.Game), german.saves[german.saves.size() / 2]);
     }
   }
 
