@@ -135,6 +135,16 @@
         <source>You must have at least one human player.</source>
         <translation>Mindestens ein Spieler muss ein Mensch sein.</translation>
     </message>
+    <message>
+        <source>computer</source>
+        <extracomment>The name that makes a player the computer, in small letters.</extracomment>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>comp</source>
+        <extracomment>The short form of the name that makes a player the computer, in small letters.</extracomment>
+        <translation>comp</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::NewGameWindow</name>
@@ -169,6 +179,11 @@
     <message>
         <source>Press &apos;Yes&apos; to exit or &apos;No&apos; to return.</source>
         <translation>Drücke „Ja“ zum Beenden oder „Nein“, um zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Typed into the name box by the computer button; the game knows it as a computer&apos;s name.</extracomment>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>
@@ -381,7 +396,7 @@
     </message>
     <message>
         <source>%1 selected %2</source>
-        <translation>%1 hat %2 gewählt.</translation>
+        <translation>%1 hat gewählt: %2.</translation>
     </message>
     <message>
         <source>%1, %2, select a territory.</source>
@@ -476,6 +491,177 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Territories</name>
+    <message>
+        <source>Alaskan Territory</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>Vancouver Territory</source>
+        <translation>Vancouver</translation>
+    </message>
+    <message>
+        <source>Montreal Territory</source>
+        <translation>Montreal</translation>
+    </message>
+    <message>
+        <source>Quebec Territory</source>
+        <translation>Quebec</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Grönland</translation>
+    </message>
+    <message>
+        <source>Western USA</source>
+        <translation>West-USA</translation>
+    </message>
+    <message>
+        <source>Midwest USA</source>
+        <translation>Mittlerer Westen</translation>
+    </message>
+    <message>
+        <source>Eastern USA</source>
+        <translation>Ost-USA</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexiko</translation>
+    </message>
+    <message>
+        <source>Central America</source>
+        <translation>Mittelamerika</translation>
+    </message>
+    <message>
+        <source>Caribbean</source>
+        <translation>Karibik</translation>
+    </message>
+    <message>
+        <source>Colombian Territory</source>
+        <translation>Kolumbien</translation>
+    </message>
+    <message>
+        <source>Peruvian Territory</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>Brazilian Territory</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>Argentinian Territory</source>
+        <translation>Argentinien</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <translation>England</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>French Territory</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Scandanavian Territory</source>
+        <translation>Skandinavien</translation>
+    </message>
+    <message>
+        <source>German Territory</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Polish Territory</source>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Turkish Territory</source>
+        <translation>Türkei</translation>
+    </message>
+    <message>
+        <source>Western Africa</source>
+        <translation>Westafrika</translation>
+    </message>
+    <message>
+        <source>Northern Africa</source>
+        <translation>Nordafrika</translation>
+    </message>
+    <message>
+        <source>Middle Africa</source>
+        <translation>Zentralafrika</translation>
+    </message>
+    <message>
+        <source>Southern Africa</source>
+        <translation>Südliches Afrika</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation>Südafrika</translation>
+    </message>
+    <message>
+        <source>Suadi Arabian Territory</source>
+        <translation>Saudi-Arabien</translation>
+    </message>
+    <message>
+        <source>Northern Russia</source>
+        <translation>Nordrussland</translation>
+    </message>
+    <message>
+        <source>Ukranian Territory</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message>
+        <source>Western Russia</source>
+        <translation>Westrussland</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Naher Osten</translation>
+    </message>
+    <message>
+        <source>Eastern Russia</source>
+        <translation>Ostrussland</translation>
+    </message>
+    <message>
+        <source>Manchurian Territory</source>
+        <translation>Mandschurei</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Southern Asia</source>
+        <translation>Südasien</translation>
+    </message>
+    <message>
+        <source>Indonesian Territory</source>
+        <translation>Indonesien</translation>
+    </message>
+    <message>
+        <source>New Guinean Territory</source>
+        <translation>Neuguinea</translation>
+    </message>
+    <message>
+        <source>Western Australia</source>
+        <translation>Westaustralien</translation>
+    </message>
+    <message>
+        <source>Eastern Australia</source>
+        <translation>Ostaustralien</translation>
     </message>
 </context>
 <context>

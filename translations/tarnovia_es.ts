@@ -135,6 +135,16 @@
         <source>You must have at least one human player.</source>
         <translation>Tiene que haber al menos un jugador humano.</translation>
     </message>
+    <message>
+        <source>computer</source>
+        <extracomment>The name that makes a player the computer, in small letters.</extracomment>
+        <translation>ordenador</translation>
+    </message>
+    <message>
+        <source>comp</source>
+        <extracomment>The short form of the name that makes a player the computer, in small letters.</extracomment>
+        <translation>orde</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::NewGameWindow</name>
@@ -169,6 +179,11 @@
     <message>
         <source>Press &apos;Yes&apos; to exit or &apos;No&apos; to return.</source>
         <translation>Pulsa «Sí» para salir o «No» para volver.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Typed into the name box by the computer button; the game knows it as a computer&apos;s name.</extracomment>
+        <translation>Ordenador</translation>
     </message>
 </context>
 <context>
@@ -476,6 +491,177 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Territories</name>
+    <message>
+        <source>Alaskan Territory</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>Vancouver Territory</source>
+        <translation>Vancouver</translation>
+    </message>
+    <message>
+        <source>Montreal Territory</source>
+        <translation>Montreal</translation>
+    </message>
+    <message>
+        <source>Quebec Territory</source>
+        <translation>Quebec</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Groenlandia</translation>
+    </message>
+    <message>
+        <source>Western USA</source>
+        <translation>Oeste de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Midwest USA</source>
+        <translation>Medio Oeste</translation>
+    </message>
+    <message>
+        <source>Eastern USA</source>
+        <translation>Este de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>México</translation>
+    </message>
+    <message>
+        <source>Central America</source>
+        <translation>Centroamérica</translation>
+    </message>
+    <message>
+        <source>Caribbean</source>
+        <translation>Caribe</translation>
+    </message>
+    <message>
+        <source>Colombian Territory</source>
+        <translation>Colombia</translation>
+    </message>
+    <message>
+        <source>Peruvian Territory</source>
+        <translation>Perú</translation>
+    </message>
+    <message>
+        <source>Brazilian Territory</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Argentinian Territory</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <translation>Inglaterra</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>French Territory</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Scandanavian Territory</source>
+        <translation>Escandinavia</translation>
+    </message>
+    <message>
+        <source>German Territory</source>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>Polish Territory</source>
+        <translation>Polonia</translation>
+    </message>
+    <message>
+        <source>Turkish Territory</source>
+        <translation>Turquía</translation>
+    </message>
+    <message>
+        <source>Western Africa</source>
+        <translation>África occidental</translation>
+    </message>
+    <message>
+        <source>Northern Africa</source>
+        <translation>Norte de África</translation>
+    </message>
+    <message>
+        <source>Middle Africa</source>
+        <translation>África central</translation>
+    </message>
+    <message>
+        <source>Southern Africa</source>
+        <translation>África austral</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation>Sudáfrica</translation>
+    </message>
+    <message>
+        <source>Suadi Arabian Territory</source>
+        <translation>Arabia Saudí</translation>
+    </message>
+    <message>
+        <source>Northern Russia</source>
+        <translation>Rusia septentrional</translation>
+    </message>
+    <message>
+        <source>Ukranian Territory</source>
+        <translation>Ucrania</translation>
+    </message>
+    <message>
+        <source>Western Russia</source>
+        <translation>Rusia occidental</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Oriente Medio</translation>
+    </message>
+    <message>
+        <source>Eastern Russia</source>
+        <translation>Rusia oriental</translation>
+    </message>
+    <message>
+        <source>Manchurian Territory</source>
+        <translation>Manchuria</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Southern Asia</source>
+        <translation>Sudeste asiático</translation>
+    </message>
+    <message>
+        <source>Indonesian Territory</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message>
+        <source>New Guinean Territory</source>
+        <translation>Nueva Guinea</translation>
+    </message>
+    <message>
+        <source>Western Australia</source>
+        <translation>Australia occidental</translation>
+    </message>
+    <message>
+        <source>Eastern Australia</source>
+        <translation>Australia oriental</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,16 @@
         <source>You must have at least one human player.</source>
         <translation>Il faut au moins un joueur humain.</translation>
     </message>
+    <message>
+        <source>computer</source>
+        <extracomment>The name that makes a player the computer, in small letters.</extracomment>
+        <translation>ordinateur</translation>
+    </message>
+    <message>
+        <source>comp</source>
+        <extracomment>The short form of the name that makes a player the computer, in small letters.</extracomment>
+        <translation>ordi</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::NewGameWindow</name>
@@ -169,6 +179,11 @@
     <message>
         <source>Press &apos;Yes&apos; to exit or &apos;No&apos; to return.</source>
         <translation>Cliquez sur « Oui » pour quitter ou sur « Non » pour revenir.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Typed into the name box by the computer button; the game knows it as a computer&apos;s name.</extracomment>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>
@@ -381,7 +396,7 @@
     </message>
     <message>
         <source>%1 selected %2</source>
-        <translation>%1 a choisi %2.</translation>
+        <translation>%1 a choisi : %2.</translation>
     </message>
     <message>
         <source>%1, %2, select a territory.</source>
@@ -476,6 +491,177 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Territories</name>
+    <message>
+        <source>Alaskan Territory</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>Vancouver Territory</source>
+        <translation>Vancouver</translation>
+    </message>
+    <message>
+        <source>Montreal Territory</source>
+        <translation>Montréal</translation>
+    </message>
+    <message>
+        <source>Quebec Territory</source>
+        <translation>Québec</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Groenland</translation>
+    </message>
+    <message>
+        <source>Western USA</source>
+        <translation>Ouest des États-Unis</translation>
+    </message>
+    <message>
+        <source>Midwest USA</source>
+        <translation>Midwest</translation>
+    </message>
+    <message>
+        <source>Eastern USA</source>
+        <translation>Est des États-Unis</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexique</translation>
+    </message>
+    <message>
+        <source>Central America</source>
+        <translation>Amérique centrale</translation>
+    </message>
+    <message>
+        <source>Caribbean</source>
+        <translation>Caraïbes</translation>
+    </message>
+    <message>
+        <source>Colombian Territory</source>
+        <translation>Colombie</translation>
+    </message>
+    <message>
+        <source>Peruvian Territory</source>
+        <translation>Pérou</translation>
+    </message>
+    <message>
+        <source>Brazilian Territory</source>
+        <translation>Brésil</translation>
+    </message>
+    <message>
+        <source>Argentinian Territory</source>
+        <translation>Argentine</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <translation>Angleterre</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>French Territory</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Scandanavian Territory</source>
+        <translation>Scandinavie</translation>
+    </message>
+    <message>
+        <source>German Territory</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Polish Territory</source>
+        <translation>Pologne</translation>
+    </message>
+    <message>
+        <source>Turkish Territory</source>
+        <translation>Turquie</translation>
+    </message>
+    <message>
+        <source>Western Africa</source>
+        <translation>Afrique de l&apos;Ouest</translation>
+    </message>
+    <message>
+        <source>Northern Africa</source>
+        <translation>Afrique du Nord</translation>
+    </message>
+    <message>
+        <source>Middle Africa</source>
+        <translation>Afrique centrale</translation>
+    </message>
+    <message>
+        <source>Southern Africa</source>
+        <translation>Afrique australe</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation>Afrique du Sud</translation>
+    </message>
+    <message>
+        <source>Suadi Arabian Territory</source>
+        <translation>Arabie saoudite</translation>
+    </message>
+    <message>
+        <source>Northern Russia</source>
+        <translation>Russie du Nord</translation>
+    </message>
+    <message>
+        <source>Ukranian Territory</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message>
+        <source>Western Russia</source>
+        <translation>Russie occidentale</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Moyen-Orient</translation>
+    </message>
+    <message>
+        <source>Eastern Russia</source>
+        <translation>Russie orientale</translation>
+    </message>
+    <message>
+        <source>Manchurian Territory</source>
+        <translation>Mandchourie</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chine</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Inde</translation>
+    </message>
+    <message>
+        <source>Southern Asia</source>
+        <translation>Asie du Sud</translation>
+    </message>
+    <message>
+        <source>Indonesian Territory</source>
+        <translation>Indonésie</translation>
+    </message>
+    <message>
+        <source>New Guinean Territory</source>
+        <translation>Nouvelle-Guinée</translation>
+    </message>
+    <message>
+        <source>Western Australia</source>
+        <translation>Australie occidentale</translation>
+    </message>
+    <message>
+        <source>Eastern Australia</source>
+        <translation>Australie orientale</translation>
     </message>
 </context>
 <context>

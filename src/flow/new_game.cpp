@@ -7,11 +7,25 @@
 
 namespace tarnovia {
 
-bool IsComputerName(const std::string& name) {
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower == "computer" || lower == "comp";
+  return text;
+}
+
+}  // namespace
+
+bool IsComputerName(const std::string& name) {
+  const std::string lower = Lower(name);
+  if (lower == "computer" || lower == "comp") return true;
+  // The player's language has its own word and short form; the English ones work in any.
+  //: The name that makes a player the computer, in small letters.
+  const std::string word = Lower(Tr("tarnovia::NewGame", "computer"));
+  //: The short form of the name that makes a player the computer, in small letters.
+  const std::string shortWord = Lower(Tr("tarnovia::NewGame", "comp"));
+  return lower == word || lower == shortWord;
 }
 
 NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names) {

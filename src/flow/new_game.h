@@ -15,7 +15,8 @@ inline constexpr const char* PromptNames =
 inline constexpr const char* NeedHuman =
     QT_TRANSLATE_NOOP("tarnovia::NewGame", "You must have at least one human player.");
 
-// "comp" or "computer" in any letter case makes a computer player.
+// "comp" or "computer" in any letter case makes a computer player, and so do the words of
+// the player's language for them.
 bool IsComputerName(const std::string& name);
 
 struct NamesResult {

@@ -137,7 +137,8 @@ void NewGameWindow::Cont() {
 void NewGameWindow::ToggleComputer(int row) {
   QLineEdit* box = txtN_[static_cast<std::size_t>(row)];
   if (!box->isReadOnly()) {
-    box->setText(QStringLiteral("Computer"));
+    //: Typed into the name box by the computer button; the game knows it as a computer's name.
+    box->setText(tr("Computer"));
     box->setReadOnly(true);
   } else {
     box->clear();

@@ -77,7 +77,7 @@ TerritorySelection::Pick TerritorySelection::Entr(std::string_view text, GameVie
   Claim(state_, t, state_.CurrentPlayer, false);
   view.RefreshMap();
   message_ = Fill(Tr("tarnovia::Selection", "%1 selected %2"), PlayerLabel(state_.CurrentPlayer),
-                  state_.Territories[static_cast<std::size_t>(t)].Name) +
+                  TerritoryName(state_.Territories[static_cast<std::size_t>(t)])) +
              LineBreak;
   ++selectedCount_;
 

@@ -3,9 +3,62 @@
 #include "game/texts.h"
 
 namespace tarnovia {
+namespace {
+
+// The territories' names as the catalogue knows them; the world table holds them in English.
+[[maybe_unused]] const char* const kTerritoryNames[] = {
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Alaskan Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Vancouver Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Montreal Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Quebec Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Greenland"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Western USA"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Midwest USA"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Eastern USA"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Mexico"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Central America"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Caribbean"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Colombian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Peruvian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Brazilian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Argentinian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "England"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Spain"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "French Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Scandanavian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "German Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Polish Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Turkish Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Western Africa"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Northern Africa"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Middle Africa"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Southern Africa"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "South Africa"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Suadi Arabian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Northern Russia"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Ukranian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Western Russia"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Middle East"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Eastern Russia"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Manchurian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Japan"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "China"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "India"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Southern Asia"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Indonesian Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "New Guinean Territory"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Western Australia"),
+    QT_TRANSLATE_NOOP("tarnovia::Territories", "Eastern Australia"),
+};
+
+}  // namespace
 
 std::string TurnTitle(const Player& player) {
   return Fill(Tr("tarnovia::Turn", "Tarnovia - %1's turn"), player.Name);
+}
+
+std::string TerritoryName(const Territory& territory) {
+  return Tr("tarnovia::Territories", territory.Name.c_str());
 }
 
 }  // namespace tarnovia

@@ -11,4 +11,7 @@ namespace tarnovia {
 // The main map's caption while a player has the turn.
 std::string TurnTitle(const Player& player);
 
+// A territory's name in the player's language.
+std::string TerritoryName(const Territory& territory);
+
 }  // namespace tarnovia

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QToolTip>
 
+#include "game/common_texts.h"
 #include "screens/look.h"
 #include "screens/svg_picture.h"
 
@@ -98,7 +99,7 @@ int MapView::TerritoryAt(const QPoint& pos) const {
 
 QString MapView::Describe(int territory) const {
   const Territory& t = state_.Territories[static_cast<std::size_t>(territory)];
-  QString text = tr("%1. %2").arg(territory + 1).arg(QString::fromStdString(t.Name));
+  QString text = tr("%1. %2").arg(territory + 1).arg(QString::fromStdString(TerritoryName(t)));
   if (t.Occupied && t.Owner >= 0 && t.Owner < MaxPlayers) {
     text +=
         QLatin1Char('\n') +

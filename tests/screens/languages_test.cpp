@@ -335,6 +335,17 @@ class LanguagesTest : public QObject {
     }
   }
 
+  void theComputerButtonsWordMakesAComputerInEveryLanguage() {
+    for (const char* language : kLanguages) {
+      InstallLanguage(QLocale(QString::fromLatin1(language)));
+      const std::string word =
+          QCoreApplication::translate("tarnovia::NewGameWindow", "Computer").toStdString();
+      QVERIFY2(IsComputerName(word), language);
+      QVERIFY(IsComputerName("COMP"));  // the English words work in every language
+      QVERIFY(!IsComputerName("Ann"));
+    }
+  }
+
   void theLanguageFollowsTheAskedOneAndFallsBackToEnglish() {
     const struct {
       const char* asked;
