@@ -217,17 +217,6 @@ class LanguagesTest : public QObject {
 
   void everyTextFitsItsControlInEveryLanguage() {
     const WindowCase windows[] = {
-        {"title",
-         [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
-           auto* title = new TitleScreen(t.session);
-           for (int i = 0; i < 200; ++i) title->TypeNext();
-           return title;
-         }},
-        {"new_game",
-         [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
-           auto* w = new NewGameWindow(t.session);
-           return w;
-         }},
         {"buy", Dialog_<BuyDialog>()},
         {"sell", Dialog_<SellDialog>()},
         {"transport", Dialog_<TransportDialog>()},
@@ -239,8 +228,26 @@ class LanguagesTest : public QObject {
          [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
            return new LoadDialog(t.session, nullptr);
          }},
-        // Last: choosing who starts changes the player to move.
+        // Choosing who starts changes the player to move.
         {"select", Dialog_<SelectWindow>()},
+        // These two start a game afresh.
+        {"title",
+         [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
+           auto* title = new TitleScreen(t.session);
+           for (int i = 0; i < 200; ++i) title->TypeNext();
+           return title;
+         }},
+        {"new_game",
+         [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
+           return new NewGameWindow(t.session);
+         }},
+        {"new_game_names",
+         [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
+           auto* w = new NewGameWindow(t.session);
+           w->findChild<QRadioButton*>(QStringLiteral("opt5"))->setChecked(true);
+           GameWindow::Press(w->findChild<LabelButton*>(QStringLiteral("lblCont")));
+           return w;
+         }},
     };
     QStringList all;
     for (const char* language : kLanguages) {
@@ -250,6 +257,12 @@ class LanguagesTest : public QObject {
       MainMapWindow* map = t.session.OpenMainMap();
       QStringList problems = LayoutProblems(map);
       testing::SaveShot(map, QStringLiteral("map_%1").arg(language));
+      // The upkeep report of the player to move.
+      SettleUpkeep(t.state(), *t.random, *map, false);
+      auto* report = map->findChild<ReportWindow*>();
+      QVERIFY(report && report->isVisible());
+      for (const QString& p : LayoutProblems(report)) problems << QStringLiteral("report: ") + p;
+      testing::SaveShot(report, QStringLiteral("report_%1").arg(language));
       for (const WindowCase& c : windows) {
         QWidget* window = c.open(t, map);
         if (auto* game = qobject_cast<GameWindow*>(window)) {
@@ -263,12 +276,6 @@ class LanguagesTest : public QObject {
         testing::SaveShot(window, QStringLiteral("%1_%2").arg(c.name, language));
         delete window;
       }
-      // The upkeep report of the player to move.
-      SettleUpkeep(t.state(), *t.random, *map, false);
-      auto* report = map->findChild<ReportWindow*>();
-      QVERIFY(report && report->isVisible());
-      for (const QString& p : LayoutProblems(report)) problems << QStringLiteral("report: ") + p;
-      testing::SaveShot(report, QStringLiteral("report_%1").arg(language));
       t.state().GameOver = true;
       delete map;
       for (const QString& p : problems)
