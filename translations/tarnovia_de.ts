@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Version an.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe samt den Optionen von Qt an.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::CommandLine</name>
+    <message>
+        <source>Play in this language (%1) instead of the system&apos;s.</source>
+        <translation>In dieser Sprache (%1) statt der des Systems spielen.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <extracomment>What the value of --lang is called in the help.</extracomment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnovia --help&apos; for the options.</source>
+        <translation>„tarnovia --help“ zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>Tarnovia, a turn-based strategy game of world conquest for two to five players.</source>
+        <translation>Tarnovia, ein rundenbasiertes Strategiespiel um die Weltherrschaft für zwei bis fünf Spieler.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::LoadDialog</name>
     <message>
         <source>Tarnovia - Load Game</source>

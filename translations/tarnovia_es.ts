@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda con las opciones de Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado después de «%1».</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::CommandLine</name>
+    <message>
+        <source>Play in this language (%1) instead of the system&apos;s.</source>
+        <translation>Jugar en este idioma (%1) en lugar del del sistema.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <extracomment>What the value of --lang is called in the help.</extracomment>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnovia --help&apos; for the options.</source>
+        <translation>Prueba «tarnovia --help» para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>Tarnovia, a turn-based strategy game of world conquest for two to five players.</source>
+        <translation>Tarnovia, un juego de estrategia por turnos para conquistar el mundo, de dos a cinco jugadores.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::LoadDialog</name>
     <message>
         <source>Tarnovia - Load Game</source>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, options de Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après « %1 ».</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::CommandLine</name>
+    <message>
+        <source>Play in this language (%1) instead of the system&apos;s.</source>
+        <translation>Jouer dans cette langue (%1) plutôt que celle du système.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <extracomment>What the value of --lang is called in the help.</extracomment>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnovia --help&apos; for the options.</source>
+        <translation>Essayez « tarnovia --help » pour voir les options.</translation>
+    </message>
+    <message>
+        <source>Tarnovia, a turn-based strategy game of world conquest for two to five players.</source>
+        <translation>Tarnovia, un jeu de stratégie au tour par tour pour conquérir le monde, de deux à cinq joueurs.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::LoadDialog</name>
     <message>
         <source>Tarnovia - Load Game</source>

@@ -13,8 +13,8 @@ struct CommandLine {
   QString language;  // --lang, empty when not given
 };
 
-// Reads the arguments (the program's name first). Help and the version go to standard output,
-// a wrong option to standard error.
+// Reads the arguments (the program's name first) and sets up the language they ask for, or the
+// system's. Help and the version go to standard output, a wrong option to standard error.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 }  // namespace tarnovia

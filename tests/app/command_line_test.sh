@@ -8,9 +8,10 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# No display at all: a window would fail to open, so passing shows none was tried.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" "$@" \
-          >"$work/out" 2>"$work/err"; }
+# No display at all: a window would fail to open, so passing shows none was tried. The system
+# speaks English unless a row asks for another language.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
+          timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"; }
 
 # Each row: arguments | exit code | text expected on standard output | on standard error
 while IFS='|' read -r args code out err; do
@@ -32,6 +33,9 @@ done <<'ROWS'
 --bogus|2||Unknown option 'bogus'
 --lang|2||Missing value after '--lang'
 stray|2||unexpected argument 'stray'
+--lang de --bogus|2||Unbekannte Option „bogus“
+--lang fr --help|0|Affiche la version|
+--lang xx --help|0|Displays version information|
 ROWS
 
 # Help while another copy holds the lock still answers.
