@@ -1,5 +1,6 @@
 #include "game/common_texts.h"
 
+#include "game/numbers.h"
 #include "game/texts.h"
 
 namespace tarnovia {
@@ -59,6 +60,32 @@ std::string TurnTitle(const Player& player) {
 
 std::string TerritoryName(const Territory& territory) {
   return Tr("tarnovia::Territories", territory.Name.c_str());
+}
+
+std::string WinTitle(const std::string& winner) {
+  return Fill(Tr("tarnovia::Turn", "Tarnovia - %1 wins"), winner);
+}
+
+std::string LossLines(int troops, int tanks) {
+  return Fill(Tr("tarnovia::Battle", "        Troops: %1"), Num(troops)) + LineBreak +
+         Fill(Tr("tarnovia::Battle", "        Tanks: %1"), Num(tanks));
+}
+
+std::string DeadLine(int player) {
+  return Fill(Tr("tarnovia::Battle", "%1 is now dead."), PlayerLabel(player));
+}
+
+std::string KilledYourselfLine() {
+  return Tr("tarnovia::Battle",
+            "You have killed yourself... you have no troops or tanks remaining.");
+}
+
+std::string NoTransactionLine() {
+  return Tr("tarnovia::Trade", "No transaction was made.");
+}
+
+std::string DealHeading() {
+  return Tr("tarnovia::Trade", "Details on current transaction:");
 }
 
 }  // namespace tarnovia
