@@ -45,6 +45,209 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Attack</name>
+    <message>
+        <source>You entered invalid attack data...</source>
+        <translation>Deine Angriffsdaten sind ungültig...</translation>
+    </message>
+    <message>
+        <source>Check the validity of your attack and try again.</source>
+        <translation>Prüfe deinen Angriff und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the attacking territory.</source>
+        <translation>Gib für das angreifende Gebiet eine Zahl von 1-42 ein.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the defending territory.</source>
+        <translation>Gib für das verteidigende Gebiet eine Zahl von 1-42 ein.</translation>
+    </message>
+    <message>
+        <source>Enter a number for either troops or tanks.</source>
+        <translation>Gib eine Zahl für Truppen oder Panzer ein.</translation>
+    </message>
+    <message>
+        <source>You are attacking with more troops than you have.</source>
+        <translation>Du greifst mit mehr Truppen an, als du hast.</translation>
+    </message>
+    <message>
+        <source>You are attacking with more tanks than you have.</source>
+        <translation>Du greifst mit mehr Panzern an, als du hast.</translation>
+    </message>
+    <message>
+        <source>You cannot attack with negative troops.</source>
+        <translation>Mit negativen Truppen kannst du nicht angreifen.</translation>
+    </message>
+    <message>
+        <source>You cannot attack with negative tanks.</source>
+        <translation>Mit negativen Panzern kannst du nicht angreifen.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Battle Results</source>
+        <translation>Tarnovia - Schlachtbericht</translation>
+    </message>
+    <message>
+        <source>The battle was successful... you now have control of %1.</source>
+        <translation>Die Schlacht ist gewonnen... %1 gehört jetzt dir.</translation>
+    </message>
+    <message>
+        <source>The battle was unsuccessful... the enemy held off your attack.</source>
+        <translation>Die Schlacht ist verloren... der Feind hat deinen Angriff abgewehrt.</translation>
+    </message>
+    <message>
+        <source>Casualties for attacker (%1, %2):</source>
+        <translation>Verluste des Angreifers (%1, %2):</translation>
+    </message>
+    <message>
+        <source>Casualties for defender (%1, %2):</source>
+        <translation>Verluste des Verteidigers (%1, %2):</translation>
+    </message>
+    <message>
+        <source>You have 2 attacks left this turn.</source>
+        <translation>Noch 2 Angriffe in dieser Runde.</translation>
+    </message>
+    <message>
+        <source>You have 1 attack left this turn.</source>
+        <translation>Noch 1 Angriff in dieser Runde.</translation>
+    </message>
+    <message>
+        <source>You have 0 attacks left this turn.</source>
+        <translation>Kein Angriff mehr in dieser Runde.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::AttackDialog</name>
+    <message>
+        <source>Tarnovia - Attack</source>
+        <translation>Tarnovia - Angriff</translation>
+    </message>
+    <message>
+        <source>Normal Attack:</source>
+        <translation>Normaler Angriff:</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Angreifen</translation>
+    </message>
+    <message>
+        <source>Attacking territory #:</source>
+        <translation>Angreifendes Gebiet Nr.:</translation>
+    </message>
+    <message>
+        <source>Defending territory #:</source>
+        <translation>Angegriffenes Gebiet Nr.:</translation>
+    </message>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Anzahl Truppen:</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Anzahl Panzer:</translation>
+    </message>
+    <message>
+        <source>Nuclear Attack:</source>
+        <translation>Atomangriff:</translation>
+    </message>
+    <message>
+        <source>Launch Nuke</source>
+        <translation>Atombombe zünden</translation>
+    </message>
+    <message>
+        <source>Territory # to nuke:</source>
+        <translation>Ziel Gebiet Nr.:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Battle</name>
+    <message>
+        <source>        Troops: %1</source>
+        <translation>        Truppen: %1</translation>
+    </message>
+    <message>
+        <source>        Tanks: %1</source>
+        <translation>        Panzer: %1</translation>
+    </message>
+    <message>
+        <source>%1 is now dead.</source>
+        <translation>%1 ist ausgeschieden.</translation>
+    </message>
+    <message>
+        <source>You have killed yourself... you have no troops or tanks remaining.</source>
+        <translation>Du hast dich selbst vernichtet... dir bleiben weder Truppen noch Panzer.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Buy</name>
+    <message>
+        <source>To buy Tanks the territory must have a factory and be owned by you.</source>
+        <translation>Um Panzer zu kaufen, muss das Gebiet dir gehören und eine Fabrik haben.</translation>
+    </message>
+    <message>
+        <source>To buy Troops the territory must have a factory and be owned by you.</source>
+        <translation>Um Truppen zu kaufen, muss das Gebiet dir gehören und eine Fabrik haben.</translation>
+    </message>
+    <message>
+        <source>You have $%1 to spend.</source>
+        <translation>Du hast $%1 zum Ausgeben.</translation>
+    </message>
+    <message>
+        <source>The cost of what you are buying exceeds your amount of money.</source>
+        <translation>Dein Einkauf kostet mehr Geld, als du hast.</translation>
+    </message>
+    <message>
+        <source>You need $%1 more to complete that transaction.</source>
+        <translation>Dir fehlen $%1 für diesen Kauf.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Buy</source>
+        <translation>Tarnovia - Kaufen</translation>
+    </message>
+    <message>
+        <source>You bought %1 Troops for $%2 in %3.</source>
+        <translation>%3: %1 Truppen für $%2 gekauft.</translation>
+    </message>
+    <message>
+        <source>You bought %1 Tanks for $%2 in %3.</source>
+        <translation>%3: %1 Panzer für $%2 gekauft.</translation>
+    </message>
+    <message>
+        <source>You bought %1 oil barrels for $%2.</source>
+        <translation>Du hast %1 Ölfässer für $%2 gekauft.</translation>
+    </message>
+    <message>
+        <source>        Total spent: $%1</source>
+        <translation>        Ausgegeben: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::BuyDialog</name>
+    <message>
+        <source>Tarnovia - Buy</source>
+        <translation>Tarnovia - Kaufen</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kaufen</translation>
+    </message>
+    <message>
+        <source>Territory # with Factory:</source>
+        <translation>Gebiet Nr. mit Fabrik:</translation>
+    </message>
+    <message>
+        <source>Number of Troops($10):</source>
+        <translation>Truppen ($10):</translation>
+    </message>
+    <message>
+        <source>Number of Tanks($40):</source>
+        <translation>Panzer ($40):</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/3):</source>
+        <translation>Ölfässer ($1/3):</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::CommandLine</name>
     <message>
         <source>Play in this language (%1) instead of the system&apos;s.</source>
@@ -66,6 +269,41 @@
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Computer</name>
+    <message>
+        <source>%1 lost %2/%3 troops/tanks, and defender lost %4/%5 troops/tanks.</source>
+        <translation>%1 verlor %2/%3 Truppen/Panzer, der Verteidiger %4/%5 Truppen/Panzer.</translation>
+    </message>
+    <message>
+        <source>Attack on %1, %2, was successful.</source>
+        <translation>Angriff auf %1 (%2) war erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Attack on %1, %2, was held off.</source>
+        <translation>Angriff auf %1 (%2) wurde abgewehrt.</translation>
+    </message>
+    <message>
+        <source>Moved forces into %1.</source>
+        <translation>Truppen verlegt: %1.</translation>
+    </message>
+    <message>
+        <source>Computer player %1&apos;s status</source>
+        <translation>Lage von Computerspieler %1</translation>
+    </message>
+    <message>
+        <source>The computer did the following:</source>
+        <translation>Der Computer hat Folgendes getan:</translation>
+    </message>
+    <message>
+        <source>%1, %2, wins the game!</source>
+        <translation>%1, %2, gewinnt das Spiel!</translation>
+    </message>
+    <message>
+        <source>%1, %2&apos;s, %3 was nuked and lost %4 troops and %5 tanks.</source>
+        <translation>%3 von %1, %2, wurde bombardiert und verlor %4 Truppen und %5 Panzer.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,84 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Sell</name>
+    <message>
+        <source>To sell Tanks the territory must be owned by you.</source>
+        <translation>Um Panzer zu verkaufen, muss das Gebiet dir gehören.</translation>
+    </message>
+    <message>
+        <source>To sell Troops the territory must be owned by you.</source>
+        <translation>Um Truppen zu verkaufen, muss das Gebiet dir gehören.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more Tanks than you have in a territory.</source>
+        <translation>Du kannst nicht mehr Panzer verkaufen, als du in einem Gebiet hast.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more Troops than you have in a territory.</source>
+        <translation>Du kannst nicht mehr Truppen verkaufen, als du in einem Gebiet hast.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more oil barrels than you have.</source>
+        <translation>Du kannst nicht mehr Ölfässer verkaufen, als du hast.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Sell</source>
+        <translation>Tarnovia - Verkaufen</translation>
+    </message>
+    <message>
+        <source>You sold %1 Troops for $%2 in %3.</source>
+        <translation>%3: %1 Truppen für $%2 verkauft.</translation>
+    </message>
+    <message>
+        <source>You sold %1 Tanks for $%2 in %3.</source>
+        <translation>%3: %1 Panzer für $%2 verkauft.</translation>
+    </message>
+    <message>
+        <source>You sold %1 oil barrels for $%2.</source>
+        <translation>Du hast %1 Ölfässer für $%2 verkauft.</translation>
+    </message>
+    <message>
+        <source>        Total money gained: $%1</source>
+        <translation>        Eingenommen: $%1</translation>
+    </message>
+    <message>
+        <source>All players are dead, no one wins...</source>
+        <translation>Alle Spieler sind ausgeschieden, niemand gewinnt...</translation>
+    </message>
+    <message>
+        <source>You may sell oil or Troops/Tanks in any of your territories.</source>
+        <translation>Du kannst Öl oder Truppen/Panzer in jedem deiner Gebiete verkaufen.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::SellDialog</name>
+    <message>
+        <source>Tarnovia - Sell</source>
+        <translation>Tarnovia - Verkaufen</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Verkaufen</translation>
+    </message>
+    <message>
+        <source>Territory #:</source>
+        <translation>Gebiet Nr.:</translation>
+    </message>
+    <message>
+        <source>Number of Troops($7):</source>
+        <translation>Truppen ($7):</translation>
+    </message>
+    <message>
+        <source>Number of Tanks($30):</source>
+        <translation>Panzer ($30):</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/3):</source>
+        <translation>Ölfässer ($1/3):</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Status</name>
     <message>
         <source>Tarnovia - Player %1 status</source>
@@ -558,6 +874,45 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Strike</name>
+    <message>
+        <source>The country number must be 1-42.</source>
+        <translation>Die Gebietsnummer muss zwischen 1 und 42 liegen.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the country to nuke.</source>
+        <translation>Gib für das Ziel der Atombombe eine Zahl von 1-42 ein.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Nuclear Strike Results</source>
+        <translation>Tarnovia - Bericht zum Atomschlag</translation>
+    </message>
+    <message>
+        <source>Your nuclear attack upon %1 was successful.</source>
+        <translation>Dein Atomschlag war erfolgreich: %1.</translation>
+    </message>
+    <message>
+        <source>Casualties for %1, %2:</source>
+        <translation>Verluste von %1, %2:</translation>
+    </message>
+    <message>
+        <source>You have a nuclear bomb to use.</source>
+        <translation>Du hast eine Atombombe.</translation>
+    </message>
+    <message>
+        <source>You do not have a nuclear bomb.</source>
+        <translation>Du hast keine Atombombe.</translation>
+    </message>
+    <message>
+        <source>You may not nuke an unoccupied territory.</source>
+        <translation>Ein unbesetztes Gebiet darfst du nicht bombardieren.</translation>
+    </message>
+    <message>
+        <source>You may not nuke your own territory.</source>
+        <translation>Dein eigenes Gebiet darfst du nicht bombardieren.</translation>
     </message>
 </context>
 <context>
@@ -759,10 +1114,280 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Trade</name>
+    <message>
+        <source>To buy Tanks you need a valid territory number (1-42).</source>
+        <translation>Um Panzer zu kaufen, brauchst du eine gültige Gebietsnummer (1-42).</translation>
+    </message>
+    <message>
+        <source>To buy Troops you need a valid territory number (1-42).</source>
+        <translation>Um Truppen zu kaufen, brauchst du eine gültige Gebietsnummer (1-42).</translation>
+    </message>
+    <message>
+        <source>To sell Tanks you need a valid territory number (1-42).</source>
+        <translation>Um Panzer zu verkaufen, brauchst du eine gültige Gebietsnummer (1-42).</translation>
+    </message>
+    <message>
+        <source>To sell Troops you need a valid territory number (1-42).</source>
+        <translation>Um Truppen zu verkaufen, brauchst du eine gültige Gebietsnummer (1-42).</translation>
+    </message>
+    <message>
+        <source>The data you entered will not make a transaction.</source>
+        <translation>Mit diesen Angaben kommt kein Handel zustande.</translation>
+    </message>
+    <message>
+        <source>No transaction was made.</source>
+        <translation>Es wurde nichts gehandelt.</translation>
+    </message>
+    <message>
+        <source>Details on current transaction:</source>
+        <translation>Einzelheiten zum Handel:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Transport</name>
+    <message>
+        <source>You entered invalid transport data...</source>
+        <translation>Deine Transportdaten sind ungültig...</translation>
+    </message>
+    <message>
+        <source>Check the validity of your move and try again.</source>
+        <translation>Prüfe deinen Zug und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>You have 2 moves left this turn.</source>
+        <translation>Noch 2 Züge in dieser Runde.</translation>
+    </message>
+    <message>
+        <source>You have 1 move left this turn.</source>
+        <translation>Noch 1 Zug in dieser Runde.</translation>
+    </message>
+    <message>
+        <source>You have 0 moves left this turn.</source>
+        <translation>Kein Zug mehr in dieser Runde.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the territory with the starting units.</source>
+        <translation>Gib für das Gebiet mit den Einheiten eine Zahl von 1-42 ein.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the destination territory.</source>
+        <translation>Gib für das Zielgebiet eine Zahl von 1-42 ein.</translation>
+    </message>
+    <message>
+        <source>Enter a number for either troops or tanks.</source>
+        <translation>Gib eine Zahl für Truppen oder Panzer ein.</translation>
+    </message>
+    <message>
+        <source>You cannot move more troops than you have.</source>
+        <translation>Du kannst nicht mehr Truppen verlegen, als du hast.</translation>
+    </message>
+    <message>
+        <source>You cannot move more tanks than you have.</source>
+        <translation>Du kannst nicht mehr Panzer verlegen, als du hast.</translation>
+    </message>
+    <message>
+        <source>You cannot move negative troops.</source>
+        <translation>Negative Truppen kannst du nicht verlegen.</translation>
+    </message>
+    <message>
+        <source>You cannot move negative tanks.</source>
+        <translation>Negative Panzer kannst du nicht verlegen.</translation>
+    </message>
+    <message>
+        <source>Move to %1 was successful.</source>
+        <translation>Verlegung erfolgreich: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::TransportDialog</name>
+    <message>
+        <source>Tarnovia - Transport</source>
+        <translation>Tarnovia - Transport</translation>
+    </message>
+    <message>
+        <source>Move Tanks/Troops:</source>
+        <translation>Panzer/Truppen verlegen:</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verlegen</translation>
+    </message>
+    <message>
+        <source>Original territory #:</source>
+        <translation>Von Gebiet Nr.:</translation>
+    </message>
+    <message>
+        <source>Resulting territory #:</source>
+        <translation>Nach Gebiet Nr.:</translation>
+    </message>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Anzahl Truppen:</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Anzahl Panzer:</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Turn</name>
     <message>
         <source>Tarnovia - %1&apos;s turn</source>
         <translation>Tarnovia - %1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>%1, %2, you win the game!</source>
+        <translation>%1, %2, du gewinnst das Spiel!</translation>
+    </message>
+    <message>
+        <source>Tarnovia - %1 wins</source>
+        <translation>Tarnovia - %1 gewinnt</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Upgrade</name>
+    <message>
+        <source>Current Economy upgrade: %1</source>
+        <translation>Stufe Wirtschaft: %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Economy upgrade complete.</source>
+        <translation>Wirtschaft auf Stufe %1 ausgebaut.</translation>
+    </message>
+    <message>
+        <source>Current Warfare upgrade: %1</source>
+        <translation>Stufe Kriegsführung: %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Warfare upgrade complete.</source>
+        <translation>Kriegsführung auf Stufe %1 ausgebaut.</translation>
+    </message>
+    <message>
+        <source>Current Nuclear upgrade: %1</source>
+        <translation>Stufe Atomwaffen: %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Nuclear upgrade complete.</source>
+        <translation>Atomwaffen auf Stufe %1 ausgebaut.</translation>
+    </message>
+    <message>
+        <source>You do not have enough money.</source>
+        <translation>Dein Geld reicht nicht.</translation>
+    </message>
+    <message>
+        <source>Next upgrade cost: $%1</source>
+        <translation>Nächste Stufe kostet: $%1</translation>
+    </message>
+    <message>
+        <source>Next upgrade cost: $max</source>
+        <translation>Nächste Stufe: höchste erreicht</translation>
+    </message>
+    <message>
+        <source>You do not have enough money for this upgrade.</source>
+        <translation>Für diesen Ausbau reicht dein Geld nicht.</translation>
+    </message>
+    <message>
+        <source>Building a factory requires a valid territory number (1-42).</source>
+        <translation>Für eine Fabrik brauchst du eine gültige Gebietsnummer (1-42).</translation>
+    </message>
+    <message>
+        <source>A factory requires $%1.</source>
+        <translation>Eine Fabrik kostet $%1.</translation>
+    </message>
+    <message>
+        <source>The territory must be owned by you<byte value="xd"/>and not already have a factory.</source>
+        <translation>Das Gebiet muss dir gehören<byte value="xd"/>und darf noch keine Fabrik haben.</translation>
+    </message>
+    <message>
+        <source>Factory built in %1.</source>
+        <translation>Fabrik gebaut: %1.</translation>
+    </message>
+    <message>
+        <source>Building defense requires a valid territory number (1-42).</source>
+        <translation>Für eine Verteidigung brauchst du eine gültige Gebietsnummer (1-42).</translation>
+    </message>
+    <message>
+        <source>Defense requires $%1.</source>
+        <translation>Eine Verteidigung kostet $%1.</translation>
+    </message>
+    <message>
+        <source>The territory must be owned by you<byte value="xd"/>and not already have defense.</source>
+        <translation>Das Gebiet muss dir gehören<byte value="xd"/>und darf noch keine Verteidigung haben.</translation>
+    </message>
+    <message>
+        <source>Defense built in %1.</source>
+        <translation>Verteidigung gebaut: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::UpgradeDialog</name>
+    <message>
+        <source>Tarnovia - Upgrade</source>
+        <translation>Tarnovia - Ausbau</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Ausbauen</translation>
+    </message>
+    <message>
+        <source>Build Factory</source>
+        <translation>Fabrik bauen</translation>
+    </message>
+    <message>
+        <source>$180</source>
+        <translation>$180</translation>
+    </message>
+    <message>
+        <source>Build Defense</source>
+        <translation>Abwehr bauen</translation>
+    </message>
+    <message>
+        <source>$100</source>
+        <translation>$100</translation>
+    </message>
+    <message>
+        <source>Territory #:</source>
+        <translation>Gebiet Nr.:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Upkeep</name>
+    <message>
+        <source>Tarnovia - Upkeep</source>
+        <translation>Tarnovia - Unterhalt</translation>
+    </message>
+    <message>
+        <source>Upkeep status for %1, %2.</source>
+        <translation>Unterhalt für %1, %2.</translation>
+    </message>
+    <message>
+        <source>Upkeep for Troops and Factories: $%1</source>
+        <translation>Unterhalt für Truppen und Fabriken: $%1</translation>
+    </message>
+    <message>
+        <source>Upkeep for Tanks: %1 barrels</source>
+        <translation>Unterhalt für Panzer: %1 Fässer</translation>
+    </message>
+    <message>
+        <source>Money collected from territories: $%1</source>
+        <translation>Einnahmen aus den Gebieten: $%1</translation>
+    </message>
+    <message>
+        <source>Remaining money after expenses: $%1</source>
+        <translation>Nach Abzug der Kosten bleiben: $%1</translation>
+    </message>
+    <message>
+        <source>Your nuclear development team has researched a nuclear bomb.</source>
+        <translation>Deine Atomforscher haben eine Atombombe entwickelt.</translation>
+    </message>
+    <message>
+        <source>Your economy is in debt- economic unrest spreads through your land.</source>
+        <translation>Deine Wirtschaft ist verschuldet - Unruhe breitet sich in deinem Land aus.</translation>
+    </message>
+    <message>
+        <source>Your territories collapse due to prolonged periods of lack of funds.</source>
+        <translation>Deine Gebiete brechen zusammen, weil dir zu lange das Geld fehlte.</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,209 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Attack</name>
+    <message>
+        <source>You entered invalid attack data...</source>
+        <translation>Los datos del ataque no son válidos...</translation>
+    </message>
+    <message>
+        <source>Check the validity of your attack and try again.</source>
+        <translation>Revisa tu ataque e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the attacking territory.</source>
+        <translation>Escribe un número de 1 a 42 para el territorio atacante.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the defending territory.</source>
+        <translation>Escribe un número de 1 a 42 para el territorio atacado.</translation>
+    </message>
+    <message>
+        <source>Enter a number for either troops or tanks.</source>
+        <translation>Escribe un número de tropas o de tanques.</translation>
+    </message>
+    <message>
+        <source>You are attacking with more troops than you have.</source>
+        <translation>Atacas con más tropas de las que tienes.</translation>
+    </message>
+    <message>
+        <source>You are attacking with more tanks than you have.</source>
+        <translation>Atacas con más tanques de los que tienes.</translation>
+    </message>
+    <message>
+        <source>You cannot attack with negative troops.</source>
+        <translation>No puedes atacar con tropas negativas.</translation>
+    </message>
+    <message>
+        <source>You cannot attack with negative tanks.</source>
+        <translation>No puedes atacar con tanques negativos.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Battle Results</source>
+        <translation>Tarnovia - Resultado de la batalla</translation>
+    </message>
+    <message>
+        <source>The battle was successful... you now have control of %1.</source>
+        <translation>Victoria... ahora controlas %1.</translation>
+    </message>
+    <message>
+        <source>The battle was unsuccessful... the enemy held off your attack.</source>
+        <translation>Derrota... el enemigo ha rechazado tu ataque.</translation>
+    </message>
+    <message>
+        <source>Casualties for attacker (%1, %2):</source>
+        <translation>Bajas del atacante (%1, %2):</translation>
+    </message>
+    <message>
+        <source>Casualties for defender (%1, %2):</source>
+        <translation>Bajas del defensor (%1, %2):</translation>
+    </message>
+    <message>
+        <source>You have 2 attacks left this turn.</source>
+        <translation>Te quedan 2 ataques en este turno.</translation>
+    </message>
+    <message>
+        <source>You have 1 attack left this turn.</source>
+        <translation>Te queda 1 ataque en este turno.</translation>
+    </message>
+    <message>
+        <source>You have 0 attacks left this turn.</source>
+        <translation>No te quedan ataques en este turno.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::AttackDialog</name>
+    <message>
+        <source>Tarnovia - Attack</source>
+        <translation>Tarnovia - Ataque</translation>
+    </message>
+    <message>
+        <source>Normal Attack:</source>
+        <translation>Ataque normal:</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Atacar</translation>
+    </message>
+    <message>
+        <source>Attacking territory #:</source>
+        <translation>N.º territorio atacante:</translation>
+    </message>
+    <message>
+        <source>Defending territory #:</source>
+        <translation>N.º territorio atacado:</translation>
+    </message>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Número de tropas:</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Número de tanques:</translation>
+    </message>
+    <message>
+        <source>Nuclear Attack:</source>
+        <translation>Ataque nuclear:</translation>
+    </message>
+    <message>
+        <source>Launch Nuke</source>
+        <translation>Lanzar la bomba</translation>
+    </message>
+    <message>
+        <source>Territory # to nuke:</source>
+        <translation>N.º territorio objetivo:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Battle</name>
+    <message>
+        <source>        Troops: %1</source>
+        <translation>        Tropas: %1</translation>
+    </message>
+    <message>
+        <source>        Tanks: %1</source>
+        <translation>        Tanques: %1</translation>
+    </message>
+    <message>
+        <source>%1 is now dead.</source>
+        <translation>%1 ha sido eliminado.</translation>
+    </message>
+    <message>
+        <source>You have killed yourself... you have no troops or tanks remaining.</source>
+        <translation>Te has destruido a ti mismo... no te quedan tropas ni tanques.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Buy</name>
+    <message>
+        <source>To buy Tanks the territory must have a factory and be owned by you.</source>
+        <translation>Para comprar tanques, el territorio debe ser tuyo y tener una fábrica.</translation>
+    </message>
+    <message>
+        <source>To buy Troops the territory must have a factory and be owned by you.</source>
+        <translation>Para comprar tropas, el territorio debe ser tuyo y tener una fábrica.</translation>
+    </message>
+    <message>
+        <source>You have $%1 to spend.</source>
+        <translation>Tienes %1 $ para gastar.</translation>
+    </message>
+    <message>
+        <source>The cost of what you are buying exceeds your amount of money.</source>
+        <translation>Lo que quieres comprar cuesta más del dinero que tienes.</translation>
+    </message>
+    <message>
+        <source>You need $%1 more to complete that transaction.</source>
+        <translation>Te faltan %1 $ para completar la compra.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Buy</source>
+        <translation>Tarnovia - Comprar</translation>
+    </message>
+    <message>
+        <source>You bought %1 Troops for $%2 in %3.</source>
+        <translation>Has comprado %1 tropas por %2 $ en %3.</translation>
+    </message>
+    <message>
+        <source>You bought %1 Tanks for $%2 in %3.</source>
+        <translation>Has comprado %1 tanques por %2 $ en %3.</translation>
+    </message>
+    <message>
+        <source>You bought %1 oil barrels for $%2.</source>
+        <translation>Has comprado %1 barriles de petróleo por %2 $.</translation>
+    </message>
+    <message>
+        <source>        Total spent: $%1</source>
+        <translation>        Total gastado: %1 $</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::BuyDialog</name>
+    <message>
+        <source>Tarnovia - Buy</source>
+        <translation>Tarnovia - Comprar</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Territory # with Factory:</source>
+        <translation>N.º territorio con fábrica:</translation>
+    </message>
+    <message>
+        <source>Number of Troops($10):</source>
+        <translation>Tropas (10 $):</translation>
+    </message>
+    <message>
+        <source>Number of Tanks($40):</source>
+        <translation>Tanques (40 $):</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/3):</source>
+        <translation>Barriles (1 $ los 3):</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::CommandLine</name>
     <message>
         <source>Play in this language (%1) instead of the system&apos;s.</source>
@@ -66,6 +269,41 @@
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <translation>argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Computer</name>
+    <message>
+        <source>%1 lost %2/%3 troops/tanks, and defender lost %4/%5 troops/tanks.</source>
+        <translation>%1 perdió %2/%3 tropas/tanques y el defensor %4/%5 tropas/tanques.</translation>
+    </message>
+    <message>
+        <source>Attack on %1, %2, was successful.</source>
+        <translation>El ataque contra %1 (%2) ha tenido éxito.</translation>
+    </message>
+    <message>
+        <source>Attack on %1, %2, was held off.</source>
+        <translation>El ataque contra %1 (%2) ha sido rechazado.</translation>
+    </message>
+    <message>
+        <source>Moved forces into %1.</source>
+        <translation>Fuerzas trasladadas a %1.</translation>
+    </message>
+    <message>
+        <source>Computer player %1&apos;s status</source>
+        <translation>Estado del jugador ordenador %1</translation>
+    </message>
+    <message>
+        <source>The computer did the following:</source>
+        <translation>El ordenador ha hecho lo siguiente:</translation>
+    </message>
+    <message>
+        <source>%1, %2, wins the game!</source>
+        <translation>¡%1, %2, gana la partida!</translation>
+    </message>
+    <message>
+        <source>%1, %2&apos;s, %3 was nuked and lost %4 troops and %5 tanks.</source>
+        <translation>%3, de %1, %2, ha sido bombardeado y ha perdido %4 tropas y %5 tanques.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,84 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Sell</name>
+    <message>
+        <source>To sell Tanks the territory must be owned by you.</source>
+        <translation>Para vender tanques, el territorio debe ser tuyo.</translation>
+    </message>
+    <message>
+        <source>To sell Troops the territory must be owned by you.</source>
+        <translation>Para vender tropas, el territorio debe ser tuyo.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more Tanks than you have in a territory.</source>
+        <translation>No puedes vender más tanques de los que tienes en un territorio.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more Troops than you have in a territory.</source>
+        <translation>No puedes vender más tropas de las que tienes en un territorio.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more oil barrels than you have.</source>
+        <translation>No puedes vender más barriles de los que tienes.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Sell</source>
+        <translation>Tarnovia - Vender</translation>
+    </message>
+    <message>
+        <source>You sold %1 Troops for $%2 in %3.</source>
+        <translation>Has vendido %1 tropas por %2 $ en %3.</translation>
+    </message>
+    <message>
+        <source>You sold %1 Tanks for $%2 in %3.</source>
+        <translation>Has vendido %1 tanques por %2 $ en %3.</translation>
+    </message>
+    <message>
+        <source>You sold %1 oil barrels for $%2.</source>
+        <translation>Has vendido %1 barriles de petróleo por %2 $.</translation>
+    </message>
+    <message>
+        <source>        Total money gained: $%1</source>
+        <translation>        Total ganado: %1 $</translation>
+    </message>
+    <message>
+        <source>All players are dead, no one wins...</source>
+        <translation>Todos los jugadores han sido eliminados, nadie gana...</translation>
+    </message>
+    <message>
+        <source>You may sell oil or Troops/Tanks in any of your territories.</source>
+        <translation>Puedes vender petróleo o tropas/tanques en cualquiera de tus territorios.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::SellDialog</name>
+    <message>
+        <source>Tarnovia - Sell</source>
+        <translation>Tarnovia - Vender</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Territory #:</source>
+        <translation>N.º territorio:</translation>
+    </message>
+    <message>
+        <source>Number of Troops($7):</source>
+        <translation>Tropas (7 $):</translation>
+    </message>
+    <message>
+        <source>Number of Tanks($30):</source>
+        <translation>Tanques (30 $):</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/3):</source>
+        <translation>Barriles (1 $ los 3):</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Status</name>
     <message>
         <source>Tarnovia - Player %1 status</source>
@@ -558,6 +874,45 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Strike</name>
+    <message>
+        <source>The country number must be 1-42.</source>
+        <translation>El número del territorio debe estar entre 1 y 42.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the country to nuke.</source>
+        <translation>Escribe un número de 1 a 42 para el territorio que quieres bombardear.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Nuclear Strike Results</source>
+        <translation>Tarnovia - Resultado del ataque nuclear</translation>
+    </message>
+    <message>
+        <source>Your nuclear attack upon %1 was successful.</source>
+        <translation>Tu ataque nuclear contra %1 ha tenido éxito.</translation>
+    </message>
+    <message>
+        <source>Casualties for %1, %2:</source>
+        <translation>Bajas de %1, %2:</translation>
+    </message>
+    <message>
+        <source>You have a nuclear bomb to use.</source>
+        <translation>Tienes una bomba atómica.</translation>
+    </message>
+    <message>
+        <source>You do not have a nuclear bomb.</source>
+        <translation>No tienes ninguna bomba atómica.</translation>
+    </message>
+    <message>
+        <source>You may not nuke an unoccupied territory.</source>
+        <translation>No puedes bombardear un territorio sin ocupar.</translation>
+    </message>
+    <message>
+        <source>You may not nuke your own territory.</source>
+        <translation>No puedes bombardear tu propio territorio.</translation>
     </message>
 </context>
 <context>
@@ -759,10 +1114,280 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Trade</name>
+    <message>
+        <source>To buy Tanks you need a valid territory number (1-42).</source>
+        <translation>Para comprar tanques necesitas un número de territorio válido (1-42).</translation>
+    </message>
+    <message>
+        <source>To buy Troops you need a valid territory number (1-42).</source>
+        <translation>Para comprar tropas necesitas un número de territorio válido (1-42).</translation>
+    </message>
+    <message>
+        <source>To sell Tanks you need a valid territory number (1-42).</source>
+        <translation>Para vender tanques necesitas un número de territorio válido (1-42).</translation>
+    </message>
+    <message>
+        <source>To sell Troops you need a valid territory number (1-42).</source>
+        <translation>Para vender tropas necesitas un número de territorio válido (1-42).</translation>
+    </message>
+    <message>
+        <source>The data you entered will not make a transaction.</source>
+        <translation>Con esos datos no hay ninguna operación.</translation>
+    </message>
+    <message>
+        <source>No transaction was made.</source>
+        <translation>No se ha hecho ninguna operación.</translation>
+    </message>
+    <message>
+        <source>Details on current transaction:</source>
+        <translation>Detalles de la operación:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Transport</name>
+    <message>
+        <source>You entered invalid transport data...</source>
+        <translation>Los datos del traslado no son válidos...</translation>
+    </message>
+    <message>
+        <source>Check the validity of your move and try again.</source>
+        <translation>Revisa tu movimiento e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>You have 2 moves left this turn.</source>
+        <translation>Te quedan 2 movimientos en este turno.</translation>
+    </message>
+    <message>
+        <source>You have 1 move left this turn.</source>
+        <translation>Te queda 1 movimiento en este turno.</translation>
+    </message>
+    <message>
+        <source>You have 0 moves left this turn.</source>
+        <translation>No te quedan movimientos en este turno.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the territory with the starting units.</source>
+        <translation>Escribe un número de 1 a 42 para el territorio de origen.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the destination territory.</source>
+        <translation>Escribe un número de 1 a 42 para el territorio de destino.</translation>
+    </message>
+    <message>
+        <source>Enter a number for either troops or tanks.</source>
+        <translation>Escribe un número de tropas o de tanques.</translation>
+    </message>
+    <message>
+        <source>You cannot move more troops than you have.</source>
+        <translation>No puedes mover más tropas de las que tienes.</translation>
+    </message>
+    <message>
+        <source>You cannot move more tanks than you have.</source>
+        <translation>No puedes mover más tanques de los que tienes.</translation>
+    </message>
+    <message>
+        <source>You cannot move negative troops.</source>
+        <translation>No puedes mover tropas negativas.</translation>
+    </message>
+    <message>
+        <source>You cannot move negative tanks.</source>
+        <translation>No puedes mover tanques negativos.</translation>
+    </message>
+    <message>
+        <source>Move to %1 was successful.</source>
+        <translation>El traslado a %1 ha salido bien.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::TransportDialog</name>
+    <message>
+        <source>Tarnovia - Transport</source>
+        <translation>Tarnovia - Traslado</translation>
+    </message>
+    <message>
+        <source>Move Tanks/Troops:</source>
+        <translation>Mover tanques/tropas:</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Original territory #:</source>
+        <translation>N.º territorio de origen:</translation>
+    </message>
+    <message>
+        <source>Resulting territory #:</source>
+        <translation>N.º territorio de destino:</translation>
+    </message>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Número de tropas:</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Número de tanques:</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Turn</name>
     <message>
         <source>Tarnovia - %1&apos;s turn</source>
         <translation>Tarnovia - Turno de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, you win the game!</source>
+        <translation>¡%1, %2, has ganado la partida!</translation>
+    </message>
+    <message>
+        <source>Tarnovia - %1 wins</source>
+        <translation>Tarnovia - Gana %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Upgrade</name>
+    <message>
+        <source>Current Economy upgrade: %1</source>
+        <translation>Nivel de economía actual: %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Economy upgrade complete.</source>
+        <translation>Economía mejorada al nivel %1.</translation>
+    </message>
+    <message>
+        <source>Current Warfare upgrade: %1</source>
+        <translation>Nivel militar actual: %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Warfare upgrade complete.</source>
+        <translation>Ejército mejorado al nivel %1.</translation>
+    </message>
+    <message>
+        <source>Current Nuclear upgrade: %1</source>
+        <translation>Nivel nuclear actual: %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Nuclear upgrade complete.</source>
+        <translation>Programa nuclear mejorado al nivel %1.</translation>
+    </message>
+    <message>
+        <source>You do not have enough money.</source>
+        <translation>No tienes dinero suficiente.</translation>
+    </message>
+    <message>
+        <source>Next upgrade cost: $%1</source>
+        <translation>Siguiente nivel: %1 $</translation>
+    </message>
+    <message>
+        <source>Next upgrade cost: $max</source>
+        <translation>Siguiente nivel: máximo alcanzado</translation>
+    </message>
+    <message>
+        <source>You do not have enough money for this upgrade.</source>
+        <translation>No tienes dinero suficiente para esta mejora.</translation>
+    </message>
+    <message>
+        <source>Building a factory requires a valid territory number (1-42).</source>
+        <translation>Para construir una fábrica necesitas un número de territorio válido (1-42).</translation>
+    </message>
+    <message>
+        <source>A factory requires $%1.</source>
+        <translation>Una fábrica cuesta %1 $.</translation>
+    </message>
+    <message>
+        <source>The territory must be owned by you<byte value="xd"/>and not already have a factory.</source>
+        <translation>El territorio debe ser tuyo<byte value="xd"/>y no tener ya una fábrica.</translation>
+    </message>
+    <message>
+        <source>Factory built in %1.</source>
+        <translation>Fábrica construida en %1.</translation>
+    </message>
+    <message>
+        <source>Building defense requires a valid territory number (1-42).</source>
+        <translation>Para construir una defensa necesitas un número de territorio válido (1-42).</translation>
+    </message>
+    <message>
+        <source>Defense requires $%1.</source>
+        <translation>Una defensa cuesta %1 $.</translation>
+    </message>
+    <message>
+        <source>The territory must be owned by you<byte value="xd"/>and not already have defense.</source>
+        <translation>El territorio debe ser tuyo<byte value="xd"/>y no tener ya una defensa.</translation>
+    </message>
+    <message>
+        <source>Defense built in %1.</source>
+        <translation>Defensa construida en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::UpgradeDialog</name>
+    <message>
+        <source>Tarnovia - Upgrade</source>
+        <translation>Tarnovia - Mejoras</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mejorar</translation>
+    </message>
+    <message>
+        <source>Build Factory</source>
+        <translation>Construir fábrica</translation>
+    </message>
+    <message>
+        <source>$180</source>
+        <translation>180 $</translation>
+    </message>
+    <message>
+        <source>Build Defense</source>
+        <translation>Fortificar</translation>
+    </message>
+    <message>
+        <source>$100</source>
+        <translation>100 $</translation>
+    </message>
+    <message>
+        <source>Territory #:</source>
+        <translation>N.º territorio:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Upkeep</name>
+    <message>
+        <source>Tarnovia - Upkeep</source>
+        <translation>Tarnovia - Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Upkeep status for %1, %2.</source>
+        <translation>Mantenimiento de %1, %2.</translation>
+    </message>
+    <message>
+        <source>Upkeep for Troops and Factories: $%1</source>
+        <translation>Mantenimiento de tropas y fábricas: %1 $</translation>
+    </message>
+    <message>
+        <source>Upkeep for Tanks: %1 barrels</source>
+        <translation>Mantenimiento de tanques: %1 barriles</translation>
+    </message>
+    <message>
+        <source>Money collected from territories: $%1</source>
+        <translation>Ingresos de los territorios: %1 $</translation>
+    </message>
+    <message>
+        <source>Remaining money after expenses: $%1</source>
+        <translation>Dinero restante tras los gastos: %1 $</translation>
+    </message>
+    <message>
+        <source>Your nuclear development team has researched a nuclear bomb.</source>
+        <translation>Tu equipo nuclear ha desarrollado una bomba atómica.</translation>
+    </message>
+    <message>
+        <source>Your economy is in debt- economic unrest spreads through your land.</source>
+        <translation>Tu economía está endeudada: el descontento se extiende por tu país.</translation>
+    </message>
+    <message>
+        <source>Your territories collapse due to prolonged periods of lack of funds.</source>
+        <translation>Tus territorios se derrumban tras demasiado tiempo sin fondos.</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,209 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Attack</name>
+    <message>
+        <source>You entered invalid attack data...</source>
+        <translation>Les données de votre attaque ne sont pas valables...</translation>
+    </message>
+    <message>
+        <source>Check the validity of your attack and try again.</source>
+        <translation>Vérifiez votre attaque et réessayez.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the attacking territory.</source>
+        <translation>Entrez un numéro de 1 à 42 pour le territoire attaquant.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the defending territory.</source>
+        <translation>Entrez un numéro de 1 à 42 pour le territoire attaqué.</translation>
+    </message>
+    <message>
+        <source>Enter a number for either troops or tanks.</source>
+        <translation>Entrez un nombre de troupes ou de chars.</translation>
+    </message>
+    <message>
+        <source>You are attacking with more troops than you have.</source>
+        <translation>Vous attaquez avec plus de troupes que vous n&apos;en avez.</translation>
+    </message>
+    <message>
+        <source>You are attacking with more tanks than you have.</source>
+        <translation>Vous attaquez avec plus de chars que vous n&apos;en avez.</translation>
+    </message>
+    <message>
+        <source>You cannot attack with negative troops.</source>
+        <translation>Impossible d&apos;attaquer avec des troupes négatives.</translation>
+    </message>
+    <message>
+        <source>You cannot attack with negative tanks.</source>
+        <translation>Impossible d&apos;attaquer avec des chars négatifs.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Battle Results</source>
+        <translation>Tarnovia - Résultat de la bataille</translation>
+    </message>
+    <message>
+        <source>The battle was successful... you now have control of %1.</source>
+        <translation>Victoire... vous contrôlez désormais %1.</translation>
+    </message>
+    <message>
+        <source>The battle was unsuccessful... the enemy held off your attack.</source>
+        <translation>Défaite... l&apos;ennemi a repoussé votre attaque.</translation>
+    </message>
+    <message>
+        <source>Casualties for attacker (%1, %2):</source>
+        <translation>Pertes de l&apos;attaquant (%1, %2) :</translation>
+    </message>
+    <message>
+        <source>Casualties for defender (%1, %2):</source>
+        <translation>Pertes du défenseur (%1, %2) :</translation>
+    </message>
+    <message>
+        <source>You have 2 attacks left this turn.</source>
+        <translation>Encore 2 attaques ce tour-ci.</translation>
+    </message>
+    <message>
+        <source>You have 1 attack left this turn.</source>
+        <translation>Encore 1 attaque ce tour-ci.</translation>
+    </message>
+    <message>
+        <source>You have 0 attacks left this turn.</source>
+        <translation>Plus aucune attaque ce tour-ci.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::AttackDialog</name>
+    <message>
+        <source>Tarnovia - Attack</source>
+        <translation>Tarnovia - Attaque</translation>
+    </message>
+    <message>
+        <source>Normal Attack:</source>
+        <translation>Attaque classique :</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Attaquer</translation>
+    </message>
+    <message>
+        <source>Attacking territory #:</source>
+        <translation>Territoire attaquant n° :</translation>
+    </message>
+    <message>
+        <source>Defending territory #:</source>
+        <translation>Territoire attaqué n° :</translation>
+    </message>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Troupes :</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Chars :</translation>
+    </message>
+    <message>
+        <source>Nuclear Attack:</source>
+        <translation>Attaque nucléaire :</translation>
+    </message>
+    <message>
+        <source>Launch Nuke</source>
+        <translation>Lancer la bombe</translation>
+    </message>
+    <message>
+        <source>Territory # to nuke:</source>
+        <translation>Territoire cible n° :</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Battle</name>
+    <message>
+        <source>        Troops: %1</source>
+        <translation>        Troupes : %1</translation>
+    </message>
+    <message>
+        <source>        Tanks: %1</source>
+        <translation>        Chars : %1</translation>
+    </message>
+    <message>
+        <source>%1 is now dead.</source>
+        <translation>%1 est éliminé.</translation>
+    </message>
+    <message>
+        <source>You have killed yourself... you have no troops or tanks remaining.</source>
+        <translation>Vous vous êtes anéanti... il ne vous reste ni troupes ni chars.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Buy</name>
+    <message>
+        <source>To buy Tanks the territory must have a factory and be owned by you.</source>
+        <translation>Pour acheter des chars, le territoire doit vous appartenir et avoir une usine.</translation>
+    </message>
+    <message>
+        <source>To buy Troops the territory must have a factory and be owned by you.</source>
+        <translation>Pour acheter des troupes, le territoire doit vous appartenir et avoir une usine.</translation>
+    </message>
+    <message>
+        <source>You have $%1 to spend.</source>
+        <translation>Vous avez %1 $ à dépenser.</translation>
+    </message>
+    <message>
+        <source>The cost of what you are buying exceeds your amount of money.</source>
+        <translation>Votre achat coûte plus que ce que vous avez.</translation>
+    </message>
+    <message>
+        <source>You need $%1 more to complete that transaction.</source>
+        <translation>Il vous manque %1 $ pour cette transaction.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Buy</source>
+        <translation>Tarnovia - Achat</translation>
+    </message>
+    <message>
+        <source>You bought %1 Troops for $%2 in %3.</source>
+        <translation>%3 : %1 troupes achetées pour %2 $.</translation>
+    </message>
+    <message>
+        <source>You bought %1 Tanks for $%2 in %3.</source>
+        <translation>%3 : %1 chars achetés pour %2 $.</translation>
+    </message>
+    <message>
+        <source>You bought %1 oil barrels for $%2.</source>
+        <translation>Vous avez acheté %1 barils de pétrole pour %2 $.</translation>
+    </message>
+    <message>
+        <source>        Total spent: $%1</source>
+        <translation>        Total dépensé : %1 $</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::BuyDialog</name>
+    <message>
+        <source>Tarnovia - Buy</source>
+        <translation>Tarnovia - Achat</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Acheter</translation>
+    </message>
+    <message>
+        <source>Territory # with Factory:</source>
+        <translation>Territoire avec usine n° :</translation>
+    </message>
+    <message>
+        <source>Number of Troops($10):</source>
+        <translation>Troupes (10 $) :</translation>
+    </message>
+    <message>
+        <source>Number of Tanks($40):</source>
+        <translation>Chars (40 $) :</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/3):</source>
+        <translation>Barils (1 $ les 3) :</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::CommandLine</name>
     <message>
         <source>Play in this language (%1) instead of the system&apos;s.</source>
@@ -66,6 +269,41 @@
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <translation>argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Computer</name>
+    <message>
+        <source>%1 lost %2/%3 troops/tanks, and defender lost %4/%5 troops/tanks.</source>
+        <translation>%1 a perdu %2/%3 troupes/chars, le défenseur %4/%5 troupes/chars.</translation>
+    </message>
+    <message>
+        <source>Attack on %1, %2, was successful.</source>
+        <translation>L&apos;attaque sur %1 (%2) a réussi.</translation>
+    </message>
+    <message>
+        <source>Attack on %1, %2, was held off.</source>
+        <translation>L&apos;attaque sur %1 (%2) a été repoussée.</translation>
+    </message>
+    <message>
+        <source>Moved forces into %1.</source>
+        <translation>Forces déplacées vers %1.</translation>
+    </message>
+    <message>
+        <source>Computer player %1&apos;s status</source>
+        <translation>État du joueur ordinateur %1</translation>
+    </message>
+    <message>
+        <source>The computer did the following:</source>
+        <translation>L&apos;ordinateur a joué ceci :</translation>
+    </message>
+    <message>
+        <source>%1, %2, wins the game!</source>
+        <translation>%1, %2, gagne la partie !</translation>
+    </message>
+    <message>
+        <source>%1, %2&apos;s, %3 was nuked and lost %4 troops and %5 tanks.</source>
+        <translation>%3, territoire de %1, %2, a été bombardé et a perdu %4 troupes et %5 chars.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,84 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Sell</name>
+    <message>
+        <source>To sell Tanks the territory must be owned by you.</source>
+        <translation>Pour vendre des chars, le territoire doit vous appartenir.</translation>
+    </message>
+    <message>
+        <source>To sell Troops the territory must be owned by you.</source>
+        <translation>Pour vendre des troupes, le territoire doit vous appartenir.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more Tanks than you have in a territory.</source>
+        <translation>Vous ne pouvez pas vendre plus de chars que vous n&apos;en avez sur un territoire.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more Troops than you have in a territory.</source>
+        <translation>Vous ne pouvez pas vendre plus de troupes que vous n&apos;en avez sur un territoire.</translation>
+    </message>
+    <message>
+        <source>You cannot sell more oil barrels than you have.</source>
+        <translation>Vous ne pouvez pas vendre plus de barils que vous n&apos;en avez.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Sell</source>
+        <translation>Tarnovia - Vente</translation>
+    </message>
+    <message>
+        <source>You sold %1 Troops for $%2 in %3.</source>
+        <translation>%3 : %1 troupes vendues pour %2 $.</translation>
+    </message>
+    <message>
+        <source>You sold %1 Tanks for $%2 in %3.</source>
+        <translation>%3 : %1 chars vendus pour %2 $.</translation>
+    </message>
+    <message>
+        <source>You sold %1 oil barrels for $%2.</source>
+        <translation>Vous avez vendu %1 barils de pétrole pour %2 $.</translation>
+    </message>
+    <message>
+        <source>        Total money gained: $%1</source>
+        <translation>        Total gagné : %1 $</translation>
+    </message>
+    <message>
+        <source>All players are dead, no one wins...</source>
+        <translation>Tous les joueurs sont éliminés, personne ne gagne...</translation>
+    </message>
+    <message>
+        <source>You may sell oil or Troops/Tanks in any of your territories.</source>
+        <translation>Vous pouvez vendre pétrole, troupes et chars sur tous vos territoires.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::SellDialog</name>
+    <message>
+        <source>Tarnovia - Sell</source>
+        <translation>Tarnovia - Vente</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vendre</translation>
+    </message>
+    <message>
+        <source>Territory #:</source>
+        <translation>Territoire n° :</translation>
+    </message>
+    <message>
+        <source>Number of Troops($7):</source>
+        <translation>Troupes (7 $) :</translation>
+    </message>
+    <message>
+        <source>Number of Tanks($30):</source>
+        <translation>Chars (30 $) :</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/3):</source>
+        <translation>Barils (1 $ les 3) :</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Status</name>
     <message>
         <source>Tarnovia - Player %1 status</source>
@@ -558,6 +874,45 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Strike</name>
+    <message>
+        <source>The country number must be 1-42.</source>
+        <translation>Le numéro du territoire doit être compris entre 1 et 42.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the country to nuke.</source>
+        <translation>Entrez un numéro de 1 à 42 pour le territoire à bombarder.</translation>
+    </message>
+    <message>
+        <source>Tarnovia - Nuclear Strike Results</source>
+        <translation>Tarnovia - Résultat de la frappe nucléaire</translation>
+    </message>
+    <message>
+        <source>Your nuclear attack upon %1 was successful.</source>
+        <translation>Votre frappe nucléaire sur %1 a réussi.</translation>
+    </message>
+    <message>
+        <source>Casualties for %1, %2:</source>
+        <translation>Pertes de %1, %2 :</translation>
+    </message>
+    <message>
+        <source>You have a nuclear bomb to use.</source>
+        <translation>Vous avez une bombe atomique.</translation>
+    </message>
+    <message>
+        <source>You do not have a nuclear bomb.</source>
+        <translation>Vous n&apos;avez pas de bombe atomique.</translation>
+    </message>
+    <message>
+        <source>You may not nuke an unoccupied territory.</source>
+        <translation>Vous ne pouvez pas bombarder un territoire inoccupé.</translation>
+    </message>
+    <message>
+        <source>You may not nuke your own territory.</source>
+        <translation>Vous ne pouvez pas bombarder votre propre territoire.</translation>
     </message>
 </context>
 <context>
@@ -759,10 +1114,280 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Trade</name>
+    <message>
+        <source>To buy Tanks you need a valid territory number (1-42).</source>
+        <translation>Pour acheter des chars, il faut un numéro de territoire valable (1-42).</translation>
+    </message>
+    <message>
+        <source>To buy Troops you need a valid territory number (1-42).</source>
+        <translation>Pour acheter des troupes, il faut un numéro de territoire valable (1-42).</translation>
+    </message>
+    <message>
+        <source>To sell Tanks you need a valid territory number (1-42).</source>
+        <translation>Pour vendre des chars, il faut un numéro de territoire valable (1-42).</translation>
+    </message>
+    <message>
+        <source>To sell Troops you need a valid territory number (1-42).</source>
+        <translation>Pour vendre des troupes, il faut un numéro de territoire valable (1-42).</translation>
+    </message>
+    <message>
+        <source>The data you entered will not make a transaction.</source>
+        <translation>Ces données ne donnent aucune transaction.</translation>
+    </message>
+    <message>
+        <source>No transaction was made.</source>
+        <translation>Aucune transaction n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>Details on current transaction:</source>
+        <translation>Détail de la transaction :</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Transport</name>
+    <message>
+        <source>You entered invalid transport data...</source>
+        <translation>Les données du transport ne sont pas valables...</translation>
+    </message>
+    <message>
+        <source>Check the validity of your move and try again.</source>
+        <translation>Vérifiez votre mouvement et réessayez.</translation>
+    </message>
+    <message>
+        <source>You have 2 moves left this turn.</source>
+        <translation>Encore 2 mouvements ce tour-ci.</translation>
+    </message>
+    <message>
+        <source>You have 1 move left this turn.</source>
+        <translation>Encore 1 mouvement ce tour-ci.</translation>
+    </message>
+    <message>
+        <source>You have 0 moves left this turn.</source>
+        <translation>Plus aucun mouvement ce tour-ci.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the territory with the starting units.</source>
+        <translation>Entrez un numéro de 1 à 42 pour le territoire de départ.</translation>
+    </message>
+    <message>
+        <source>Enter a number 1-42 for the destination territory.</source>
+        <translation>Entrez un numéro de 1 à 42 pour le territoire d&apos;arrivée.</translation>
+    </message>
+    <message>
+        <source>Enter a number for either troops or tanks.</source>
+        <translation>Entrez un nombre de troupes ou de chars.</translation>
+    </message>
+    <message>
+        <source>You cannot move more troops than you have.</source>
+        <translation>Vous ne pouvez pas déplacer plus de troupes que vous n&apos;en avez.</translation>
+    </message>
+    <message>
+        <source>You cannot move more tanks than you have.</source>
+        <translation>Vous ne pouvez pas déplacer plus de chars que vous n&apos;en avez.</translation>
+    </message>
+    <message>
+        <source>You cannot move negative troops.</source>
+        <translation>Impossible de déplacer des troupes négatives.</translation>
+    </message>
+    <message>
+        <source>You cannot move negative tanks.</source>
+        <translation>Impossible de déplacer des chars négatifs.</translation>
+    </message>
+    <message>
+        <source>Move to %1 was successful.</source>
+        <translation>Le déplacement vers %1 a réussi.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::TransportDialog</name>
+    <message>
+        <source>Tarnovia - Transport</source>
+        <translation>Tarnovia - Transport</translation>
+    </message>
+    <message>
+        <source>Move Tanks/Troops:</source>
+        <translation>Déplacer chars/troupes :</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Original territory #:</source>
+        <translation>Territoire de départ n° :</translation>
+    </message>
+    <message>
+        <source>Resulting territory #:</source>
+        <translation>Territoire d&apos;arrivée n° :</translation>
+    </message>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Troupes :</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Chars :</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Turn</name>
     <message>
         <source>Tarnovia - %1&apos;s turn</source>
         <translation>Tarnovia - Au tour de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, you win the game!</source>
+        <translation>%1, %2, vous gagnez la partie !</translation>
+    </message>
+    <message>
+        <source>Tarnovia - %1 wins</source>
+        <translation>Tarnovia - %1 gagne</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Upgrade</name>
+    <message>
+        <source>Current Economy upgrade: %1</source>
+        <translation>Niveau économie actuel : %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Economy upgrade complete.</source>
+        <translation>Économie passée au niveau %1.</translation>
+    </message>
+    <message>
+        <source>Current Warfare upgrade: %1</source>
+        <translation>Niveau militaire actuel : %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Warfare upgrade complete.</source>
+        <translation>Armée passée au niveau %1.</translation>
+    </message>
+    <message>
+        <source>Current Nuclear upgrade: %1</source>
+        <translation>Niveau nucléaire actuel : %1</translation>
+    </message>
+    <message>
+        <source>Level %1 Nuclear upgrade complete.</source>
+        <translation>Nucléaire passé au niveau %1.</translation>
+    </message>
+    <message>
+        <source>You do not have enough money.</source>
+        <translation>Vous n&apos;avez pas assez d&apos;argent.</translation>
+    </message>
+    <message>
+        <source>Next upgrade cost: $%1</source>
+        <translation>Niveau suivant : %1 $</translation>
+    </message>
+    <message>
+        <source>Next upgrade cost: $max</source>
+        <translation>Niveau suivant : maximum atteint</translation>
+    </message>
+    <message>
+        <source>You do not have enough money for this upgrade.</source>
+        <translation>Vous n&apos;avez pas assez d&apos;argent pour cette amélioration.</translation>
+    </message>
+    <message>
+        <source>Building a factory requires a valid territory number (1-42).</source>
+        <translation>Pour construire une usine, il faut un numéro de territoire valable (1-42).</translation>
+    </message>
+    <message>
+        <source>A factory requires $%1.</source>
+        <translation>Une usine coûte %1 $.</translation>
+    </message>
+    <message>
+        <source>The territory must be owned by you<byte value="xd"/>and not already have a factory.</source>
+        <translation>Le territoire doit vous appartenir<byte value="xd"/>et ne pas avoir déjà d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>Factory built in %1.</source>
+        <translation>Usine construite : %1.</translation>
+    </message>
+    <message>
+        <source>Building defense requires a valid territory number (1-42).</source>
+        <translation>Pour construire une défense, il faut un numéro de territoire valable (1-42).</translation>
+    </message>
+    <message>
+        <source>Defense requires $%1.</source>
+        <translation>Une défense coûte %1 $.</translation>
+    </message>
+    <message>
+        <source>The territory must be owned by you<byte value="xd"/>and not already have defense.</source>
+        <translation>Le territoire doit vous appartenir<byte value="xd"/>et ne pas avoir déjà de défense.</translation>
+    </message>
+    <message>
+        <source>Defense built in %1.</source>
+        <translation>Défense construite : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::UpgradeDialog</name>
+    <message>
+        <source>Tarnovia - Upgrade</source>
+        <translation>Tarnovia - Améliorations</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Améliorer</translation>
+    </message>
+    <message>
+        <source>Build Factory</source>
+        <translation>Bâtir une usine</translation>
+    </message>
+    <message>
+        <source>$180</source>
+        <translation>180 $</translation>
+    </message>
+    <message>
+        <source>Build Defense</source>
+        <translation>Fortifier</translation>
+    </message>
+    <message>
+        <source>$100</source>
+        <translation>100 $</translation>
+    </message>
+    <message>
+        <source>Territory #:</source>
+        <translation>Territoire n° :</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Upkeep</name>
+    <message>
+        <source>Tarnovia - Upkeep</source>
+        <translation>Tarnovia - Entretien</translation>
+    </message>
+    <message>
+        <source>Upkeep status for %1, %2.</source>
+        <translation>Entretien pour %1, %2.</translation>
+    </message>
+    <message>
+        <source>Upkeep for Troops and Factories: $%1</source>
+        <translation>Entretien des troupes et usines : %1 $</translation>
+    </message>
+    <message>
+        <source>Upkeep for Tanks: %1 barrels</source>
+        <translation>Entretien des chars : %1 barils</translation>
+    </message>
+    <message>
+        <source>Money collected from territories: $%1</source>
+        <translation>Revenus des territoires : %1 $</translation>
+    </message>
+    <message>
+        <source>Remaining money after expenses: $%1</source>
+        <translation>Reste après dépenses : %1 $</translation>
+    </message>
+    <message>
+        <source>Your nuclear development team has researched a nuclear bomb.</source>
+        <translation>Vos chercheurs ont mis au point une bombe atomique.</translation>
+    </message>
+    <message>
+        <source>Your economy is in debt- economic unrest spreads through your land.</source>
+        <translation>Votre économie est endettée - l&apos;agitation gagne votre pays.</translation>
+    </message>
+    <message>
+        <source>Your territories collapse due to prolonged periods of lack of funds.</source>
+        <translation>Vos territoires s&apos;effondrent après un trop long manque d&apos;argent.</translation>
     </message>
 </context>
 </TS>

@@ -13,20 +13,22 @@
 namespace tarnovia {
 
 AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmAttack"), QStringLiteral("Tarnovia - Attack"),
+    : GameWindow(session, parent, QStringLiteral("frmAttack"), tr("Tarnovia - Attack"),
                  QSize(280, 384), WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   const QFont heading = look::ArialFont(12, true);
 
-  AddLabel("lbl1", QStringLiteral("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
-  lblAttack_ = AddButton("lblAttack", QStringLiteral("Attack"), QRect(90, 174, 100, 26),
-                         [this] { Attck(); });
+  AddLabel("lbl1", tr("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
+  lblAttack_ = AddButton("lblAttack", tr("Attack"), QRect(90, 174, 100, 26), [this] { Attck(); });
   const std::vector<QLineEdit*> boxes = AddEntryRows(
       {
-          {"lbl3", "Attacking territory #:", "txtC1", 2},
-          {"Label1", "Defending territory #:", "txtC2", 2},
-          {"lbl4", "Number of Troops:", "txtTroops", 3},
-          {"lbl5", "Number of Tanks:", "txtTanks", 3},
+          {"lbl3", QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Attacking territory #:"), "txtC1",
+           2},
+          {"Label1", QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Defending territory #:"), "txtC2",
+           2},
+          {"lbl4", QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Number of Troops:"), "txtTroops",
+           3},
+          {"lbl5", QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Number of Tanks:"), "txtTanks", 3},
       },
       44, 166, 186, lblAttack_);
   txtC1_ = boxes[0];
@@ -43,12 +45,10 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   line->setGeometry(16, 238, 248, 2);
   line->setStyleSheet(QStringLiteral("background: rgb(0, 128, 128);"));
 
-  AddLabel("lbl2", QStringLiteral("Nuclear Attack:"), QRect(16, 250, 248, 26), look::Green,
-           heading);
-  lblStrike_ = AddButton("lblStrike", QStringLiteral("Launch Nuke"), QRect(65, 318, 150, 26),
-                         [this] { Strike(); });
-  AddLabel("Label2", QStringLiteral("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white,
-           caption);
+  AddLabel("lbl2", tr("Nuclear Attack:"), QRect(16, 250, 248, 26), look::Green, heading);
+  lblStrike_ =
+      AddButton("lblStrike", tr("Launch Nuke"), QRect(65, 318, 150, 26), [this] { Strike(); });
+  AddLabel("Label2", tr("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white, caption);
   txtN_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, lblStrike_);
   const NukeStatus bomb = BombStatus(session.state);
   AddLabel("lblN", look::ToQt(bomb.Text), QRect(16, 352, 248, 22), look::Teal, caption,

@@ -11,19 +11,21 @@
 namespace tarnovia {
 
 BuyDialog::BuyDialog(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmBuy"), QStringLiteral("Tarnovia - Buy"),
-                 QSize(280, 214), WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+    : GameWindow(session, parent, QStringLiteral("frmBuy"), tr("Tarnovia - Buy"), QSize(280, 214),
+                 WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   lblA_ = AddLabel("lblA", look::ToQt(MoneyToSpend(session.state)), QRect(16, 12, 248, 22),
                    look::Teal, caption);
-  LabelButton* go =
-      AddButton("lblGo", QStringLiteral("Buy"), QRect(90, 176, 100, 26), [this] { Buy(); });
+  LabelButton* go = AddButton("lblGo", tr("Buy"), QRect(90, 176, 100, 26), [this] { Buy(); });
   const std::vector<QLineEdit*> boxes = AddEntryRows(
       {
-          {"lbl3", "Territory # with Factory:", "txtC1", 2},
-          {"lbl4", "Number of Troops($10):", "txtTroops", 3},
-          {"lbl5", "Number of Tanks($40):", "txtTanks", 3},
-          {"lbl6", "Barrels of Oil($1/3):", "txtOil", 3},
+          {"lbl3", QT_TRANSLATE_NOOP("tarnovia::BuyDialog", "Territory # with Factory:"), "txtC1",
+           2},
+          {"lbl4", QT_TRANSLATE_NOOP("tarnovia::BuyDialog", "Number of Troops($10):"), "txtTroops",
+           3},
+          {"lbl5", QT_TRANSLATE_NOOP("tarnovia::BuyDialog", "Number of Tanks($40):"), "txtTanks",
+           3},
+          {"lbl6", QT_TRANSLATE_NOOP("tarnovia::BuyDialog", "Barrels of Oil($1/3):"), "txtOil", 3},
       },
       46, 176, 200, go);
   txtC1_ = boxes[0];

@@ -1,5 +1,6 @@
 #include "actions/sell_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -11,21 +12,22 @@
 namespace tarnovia {
 
 SellDialog::SellDialog(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmSell"), QStringLiteral("Tarnovia - Sell"),
-                 QSize(280, 232),
+    : GameWindow(session, parent, QStringLiteral("frmSell"), tr("Tarnovia - Sell"), QSize(280, 232),
                  WindowOptions{.escapeCloses = true, .handsBackCommands = true, .sellRule = true}) {
   const QFont caption = look::ArialFont(9.75, true);
-  QLabel* lblA = AddLabel("lblA", QString::fromLatin1(SellGreeting), QRect(16, 10, 248, 38),
-                          look::Teal, caption, Qt::AlignLeft | Qt::AlignTop);
+  QLabel* lblA =
+      AddLabel("lblA", QCoreApplication::translate("tarnovia::Sell", SellGreeting),
+               QRect(16, 10, 248, 38), look::Teal, caption, Qt::AlignLeft | Qt::AlignTop);
   lblA->setWordWrap(true);
-  LabelButton* go =
-      AddButton("lblGo", QStringLiteral("Sell"), QRect(90, 194, 100, 26), [this] { Entr(); });
+  LabelButton* go = AddButton("lblGo", tr("Sell"), QRect(90, 194, 100, 26), [this] { Entr(); });
   const std::vector<QLineEdit*> boxes = AddEntryRows(
       {
-          {"lbl3", "Territory #:", "txtC1", 2},
-          {"lbl4", "Number of Troops($7):", "txtTroops", 3},
-          {"lbl5", "Number of Tanks($30):", "txtTanks", 3},
-          {"lbl6", "Barrels of Oil($1/3):", "txtOil", 3},
+          {"lbl3", QT_TRANSLATE_NOOP("tarnovia::SellDialog", "Territory #:"), "txtC1", 2},
+          {"lbl4", QT_TRANSLATE_NOOP("tarnovia::SellDialog", "Number of Troops($7):"), "txtTroops",
+           3},
+          {"lbl5", QT_TRANSLATE_NOOP("tarnovia::SellDialog", "Number of Tanks($30):"), "txtTanks",
+           3},
+          {"lbl6", QT_TRANSLATE_NOOP("tarnovia::SellDialog", "Barrels of Oil($1/3):"), "txtOil", 3},
       },
       64, 176, 200, go);
   txtC1_ = boxes[0];

@@ -3,13 +3,16 @@
 #include <cmath>
 #include <optional>
 
+#include "game/common_texts.h"
 #include "game/numbers.h"
 #include "game/sound_cues.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
 
-const char* const OutOfRange = "The country number must be 1-42.";
+const char* const OutOfRange =
+    QT_TRANSLATE_NOOP("tarnovia::Strike", "The country number must be 1-42.");
 
 StrikeResult Refuse(std::string text) {
   StrikeResult r;
@@ -20,11 +23,11 @@ StrikeResult Refuse(std::string text) {
 
 // The target's index, or the message that refuses the entry.
 std::optional<std::string> TargetIndex(std::string_view text, int& index) {
-  if (text.empty()) return "Enter a number 1-42 for the country to nuke.";
+  if (text.empty()) return Tr("tarnovia::Strike", "Enter a number 1-42 for the country to nuke.");
   const std::optional<double> number = ParseNumber(text);
-  if (!number || *number > 42 || *number < 1) return OutOfRange;
+  if (!number || *number > 42 || *number < 1) return Tr("tarnovia::Strike", OutOfRange);
   const std::optional<int> whole = RoundToInt(*number - 1.0);
-  if (!whole) return OutOfRange;
+  if (!whole) return Tr("tarnovia::Strike", OutOfRange);
   index = *whole;
   return std::nullopt;
 }
@@ -32,19 +35,21 @@ std::optional<std::string> TargetIndex(std::string_view text, int& index) {
 Report StrikeReport(const GameState& state, const Territory& target, Forces lost) {
   const Player& owner = state.Players[static_cast<std::size_t>(target.Owner)];
   Report report;
-  report.Title = "Tarnovia - Nuclear Strike Results";
-  report.Heading = "Your nuclear attack upon " + target.Name + " was successful.";
-  report.Body = "Casualties for " + PlayerLabel(target.Owner) + ", " + owner.Name + ":" +
-                LineBreak + "        Troops: " + Num(lost.Troops) + LineBreak +
-                "        Tanks: " + Num(lost.Tanks) + LineBreak + LineBreak;
+  report.Title = Tr("tarnovia::Strike", "Tarnovia - Nuclear Strike Results");
+  report.Heading = Fill(Tr("tarnovia::Strike", "Your nuclear attack upon %1 was successful."),
+                        TerritoryName(target));
+  report.Body = Fill(Tr("tarnovia::Strike", "Casualties for %1, %2:"), PlayerLabel(target.Owner),
+                     owner.Name) +
+                LineBreak + LossLines(lost.Troops, lost.Tanks) + LineBreak + LineBreak;
   return report;
 }
 
 }  // namespace
 
 NukeStatus BombStatus(const GameState& state) {
-  if (state.Current().HasNuke) return {"You have a nuclear bomb to use.", true};
-  return {"You do not have a nuclear bomb.", false};
+  if (state.Current().HasNuke)
+    return {Tr("tarnovia::Strike", "You have a nuclear bomb to use."), true};
+  return {Tr("tarnovia::Strike", "You do not have a nuclear bomb."), false};
 }
 
 StrikeResult Strike(GameState& state, GameView& view, std::string_view territory) {
@@ -58,9 +63,10 @@ StrikeResult Strike(GameState& state, GameView& view, std::string_view territory
     return Refuse(std::move(*refusal));
   }
   Territory& target = state.Territories[static_cast<std::size_t>(index)];
-  if (!target.Occupied) return Refuse("You may not nuke an unoccupied territory.");
+  if (!target.Occupied)
+    return Refuse(Tr("tarnovia::Strike", "You may not nuke an unoccupied territory."));
   if (state.Current().Owns[static_cast<std::size_t>(index)]) {
-    return Refuse("You may not nuke your own territory.");
+    return Refuse(Tr("tarnovia::Strike", "You may not nuke your own territory."));
   }
 
   // Half the troops and a quarter of the tanks, rounded down.

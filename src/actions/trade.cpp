@@ -1,21 +1,21 @@
 #include "actions/trade.h"
 
+#include "game/common_texts.h"
 #include "game/game_state.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 
-std::optional<int> TradeTerritory(std::string_view text, const char* verb, const char* what,
+std::optional<int> TradeTerritory(std::string_view text, const char* badNumber,
                                   std::string* refusal) {
   const std::optional<double> number = EntryOrZero(text);
   if (!number) {
-    *refusal = NoDeal;
+    *refusal = Tr("tarnovia::Trade", NoDeal);
     return std::nullopt;
   }
   if (*number > TerritoryCount || *number < 1) {
-    *refusal = std::string("To ") + verb + " " + what +
-               " you need a valid territory number (1-42)." + LineBreak +
-               "No transaction was made.";
+    *refusal = Tr("tarnovia::Trade", badNumber) + LineBreak + NoTransactionLine();
     return std::nullopt;
   }
   return *RoundToInt(*number) - 1;

@@ -10,19 +10,22 @@
 
 namespace tarnovia {
 TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmTransport"),
-                 QStringLiteral("Tarnovia - Transport"), QSize(280, 250),
-                 WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+    : GameWindow(session, parent, QStringLiteral("frmTransport"), tr("Tarnovia - Transport"),
+                 QSize(280, 250), WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
-  AddLabel("lbl1", QStringLiteral("Move Tanks/Troops:"), QRect(16, 10, 248, 26), look::Green,
+  AddLabel("lbl1", tr("Move Tanks/Troops:"), QRect(16, 10, 248, 26), look::Green,
            look::ArialFont(12, true));
-  lblGo_ = AddButton("lblGo", QStringLiteral("Move"), QRect(90, 174, 100, 26), [this] { Tran(); });
+  lblGo_ = AddButton("lblGo", tr("Move"), QRect(90, 174, 100, 26), [this] { Tran(); });
   const std::vector<QLineEdit*> boxes = AddEntryRows(
       {
-          {"lbl3", "Original territory #:", "txtC1", 2},
-          {"Label1", "Resulting territory #:", "txtC2", 2},
-          {"lbl4", "Number of Troops:", "txtTroops", 3},
-          {"lbl5", "Number of Tanks:", "txtTanks", 3},
+          {"lbl3", QT_TRANSLATE_NOOP("tarnovia::TransportDialog", "Original territory #:"), "txtC1",
+           2},
+          {"Label1", QT_TRANSLATE_NOOP("tarnovia::TransportDialog", "Resulting territory #:"),
+           "txtC2", 2},
+          {"lbl4", QT_TRANSLATE_NOOP("tarnovia::TransportDialog", "Number of Troops:"), "txtTroops",
+           3},
+          {"lbl5", QT_TRANSLATE_NOOP("tarnovia::TransportDialog", "Number of Tanks:"), "txtTanks",
+           3},
       },
       44, 166, 186, lblGo_);
   txtC1_ = boxes[0];

@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "computer/turn_phases.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia::computer {
 namespace {
@@ -28,7 +30,8 @@ void Claim(TurnContext& turn, int n) {
   turn.Me().Owns[static_cast<std::size_t>(n)] = true;
   terr.Troops = 2;
   ++turn.owned;
-  turn.body += "Moved forces into " + terr.Name + "." + LineBreak;
+  turn.body +=
+      Fill(Tr("tarnovia::Computer", "Moved forces into %1."), TerritoryName(terr)) + LineBreak;
   if (turn.random.Int(6) == 2) terr.HasDefense = true;
 }
 

@@ -1,16 +1,19 @@
 #include "computer/computer_turn.h"
 
 #include "computer/turn_phases.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
 
 Report TurnReport(computer::TurnContext& turn) {
-  return Report{.Title = "Computer player " + turn.Me().Name + "'s status",
-                .Heading = "The computer did the following:",
-                .Body = turn.body,
-                .Picture = turn.me};
+  return Report{
+      .Title = Fill(Tr("tarnovia::Computer", "Computer player %1's status"), turn.Me().Name),
+      .Heading = Tr("tarnovia::Computer", "The computer did the following:"),
+      .Body = turn.body,
+      .Picture = turn.me};
 }
 
 // Closing the report passes the turn on.
@@ -28,8 +31,9 @@ void DeclareVictory(computer::TurnContext& turn, GameView& view) {
   turn.state.GameOver = true;
   view.RefreshMap();
   view.ShowReport(TurnReport(turn));
-  view.SetMainTitle("Tarnovia - " + name + " wins");
-  view.Announce(PlayerLabel(turn.me) + ", " + name + ", wins the game!");
+  view.SetMainTitle(WinTitle(name));
+  view.Announce(
+      Fill(Tr("tarnovia::Computer", "%1, %2, wins the game!"), PlayerLabel(turn.me), name));
 }
 
 }  // namespace
@@ -39,7 +43,7 @@ void ComputerTurn(GameState& state, Random& random, GameView& view) {
   view.CloseReport();
   random.Reseed();
   TurnContext turn(state, random);
-  view.SetMainTitle("Tarnovia - " + turn.Me().Name + "'s turn");
+  view.SetMainTitle(TurnTitle(turn.Me()));
 
   ResearchNuke(turn);
   const TurnPlan plan = DrawPlan(turn);

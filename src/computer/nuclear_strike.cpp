@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "computer/turn_phases.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia::computer {
 namespace {
@@ -32,9 +34,10 @@ void StrikeFirstTarget(TurnContext& turn) {
   victim.Troops = Saturate16(victim.Troops - troopsLost);
   victim.Tanks = Saturate16(victim.Tanks - tanksLost);
   turn.Me().HasNuke = false;
-  turn.body += PlayerLabel(owner) + ", " + victim.Name + "'s, " + terr.Name +
-               " was nuked and lost " + Num(troopsLost) + " troops and " + Num(tanksLost) +
-               " tanks." + LineBreak;
+  turn.body +=
+      Fill(Tr("tarnovia::Computer", "%1, %2's, %3 was nuked and lost %4 troops and %5 tanks."),
+           PlayerLabel(owner), victim.Name, TerritoryName(terr), Num(troopsLost), Num(tanksLost)) +
+      LineBreak;
 }
 
 }  // namespace tarnovia::computer

@@ -144,7 +144,8 @@ QStringList LayoutProblems(QWidget* window) {
       QWidget* a = controls[i];
       QWidget* b = controls[j];
       if (a->parentWidget() != b->parentWidget()) continue;
-      if (InkRect(a).intersects(InkRect(b))) {
+      // Texts need a pixel of black between them to read apart.
+      if (InkRect(a).adjusted(-1, -1, 1, 1).intersects(InkRect(b))) {
         problems << QStringLiteral("%1 overlaps %2").arg(a->objectName(), b->objectName());
       }
     }
@@ -250,36 +251,50 @@ class LanguagesTest : public QObject {
          }},
     };
     QStringList all;
-    for (const char* language : kLanguages) {
-      InstallLanguage(QLocale(QString::fromLatin1(language)));
-      testing::TestSession t;
-      GameInPlay(t.state());
-      MainMapWindow* map = t.session.OpenMainMap();
-      QStringList problems = LayoutProblems(map);
-      testing::SaveShot(map, QStringLiteral("map_%1").arg(language));
-      // The upkeep report of the player to move.
-      SettleUpkeep(t.state(), *t.random, *map, false);
-      auto* report = map->findChild<ReportWindow*>();
-      QVERIFY(report && report->isVisible());
-      for (const QString& p : LayoutProblems(report)) problems << QStringLiteral("report: ") + p;
-      testing::SaveShot(report, QStringLiteral("report_%1").arg(language));
-      for (const WindowCase& c : windows) {
-        QWidget* window = c.open(t, map);
-        if (auto* game = qobject_cast<GameWindow*>(window)) {
-          game->ShowCentred();
-        } else {
-          window->show();
+    // The second round shows the other texts of the same windows: attacks and moves left, no
+    // bomb, upgrades at the top, a debt.
+    for (bool second : {false, true}) {
+      for (const char* language : kLanguages) {
+        InstallLanguage(QLocale(QString::fromLatin1(language)));
+        testing::TestSession t;
+        GameInPlay(t.state());
+        if (second) {
+          Player& p = t.state().Players[0];
+          p.AttacksLeft = 2;
+          p.MovesLeft = 1;
+          p.HasNuke = false;
+          p.EconomyLevel = p.WarfareLevel = p.NuclearLevel = 3;
+          p.Money = -32768;
+          p.DebtTurns = 2;
         }
-        for (const QString& p : LayoutProblems(window)) {
-          problems << QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), p);
+        MainMapWindow* map = t.session.OpenMainMap();
+        QStringList problems = LayoutProblems(map);
+        testing::SaveShot(map, QStringLiteral("map_%1%2").arg(language, second ? "_2" : ""));
+        // The upkeep report of the player to move.
+        SettleUpkeep(t.state(), *t.random, *map, false);
+        auto* report = map->findChild<ReportWindow*>();
+        QVERIFY(report && report->isVisible());
+        for (const QString& p : LayoutProblems(report)) problems << QStringLiteral("report: ") + p;
+        testing::SaveShot(report, QStringLiteral("report_%1%2").arg(language, second ? "_2" : ""));
+        for (const WindowCase& c : windows) {
+          QWidget* window = c.open(t, map);
+          if (auto* game = qobject_cast<GameWindow*>(window)) {
+            game->ShowCentred();
+          } else {
+            window->show();
+          }
+          for (const QString& p : LayoutProblems(window)) {
+            problems << QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), p);
+          }
+          testing::SaveShot(window,
+                            QStringLiteral("%1_%2%3").arg(c.name, language, second ? "_2" : ""));
+          delete window;
         }
-        testing::SaveShot(window, QStringLiteral("%1_%2").arg(c.name, language));
-        delete window;
+        t.state().GameOver = true;
+        delete map;
+        for (const QString& p : problems)
+          all << QString::fromLatin1(language) + QStringLiteral(": ") + p;
       }
-      t.state().GameOver = true;
-      delete map;
-      for (const QString& p : problems)
-        all << QString::fromLatin1(language) + QStringLiteral(": ") + p;
     }
     QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1Char('\n'))));
   }
