@@ -1359,7 +1359,7 @@
     </message>
     <message>
         <source>Upkeep status for %1, %2.</source>
-        <translation>Mantenimiento de %1, %2.</translation>
+        <translation>Mantenimiento para %1, %2.</translation>
     </message>
     <message>
         <source>Upkeep for Troops and Factories: $%1</source>

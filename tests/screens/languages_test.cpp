@@ -347,7 +347,7 @@ class LanguagesTest : public QObject {
       QCOMPARE(german.texts.size(), english.texts.size());
       QVERIFY(german.texts != english.texts);
       QVERIFY(std::any_of(german.texts.begin(), german.texts.end(), [](const std::string& t) {
-        return t.find("ist am Zug") != std::string::npos;
+        return t.find("Der Computer hat Folgendes getan:") != std::string::npos;
       }));
       // A game saved in German reads back and writes the same bytes in English.
       RemoveLanguage();
