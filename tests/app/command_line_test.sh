@@ -9,14 +9,20 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # No display at all: a window would fail to open, so passing shows none was tried. The system
-# speaks English unless a row asks for another language.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
-          timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"; }
-
-# Each row: arguments | exit code | text expected on standard output | on standard error
-while IFS='|' read -r args code out err; do
+# speaks English unless a row sets its language.
+run() {
+  local settings=$1
+  shift
   # shellcheck disable=SC2086
-  run $args
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=xcb $settings timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"
+}
+
+# Each row: environment | arguments | exit code | text expected on standard output | on
+# standard error
+while IFS='|' read -r settings args code out err; do
+  # shellcheck disable=SC2086
+  run "$settings" $args
   got=$?
   [ "$got" = "$code" ] || fail "'$args' exits $got, not $code"
   if [ -n "$out" ]; then grep -q -- "$out" "$work/out" || fail "'$args' prints no '$out'"; fi
@@ -25,24 +31,31 @@ while IFS='|' read -r args code out err; do
     [ -s "$work/out" ] && fail "'$args' writes on standard output too"
   fi
 done <<'ROWS'
---help|0|--lang <code>|
--h|0|Usage:|
---version|0|^tarnovia [0-9][0-9.]*$|
--v|0|^tarnovia [0-9]|
---help --lang de|0|--version|
---bogus|2||Unknown option 'bogus'
---lang|2||Missing value after '--lang'
-stray|2||unexpected argument 'stray'
---lang de --bogus|2||Unbekannte Option „bogus“
---lang fr --help|0|Affiche la version|
---lang xx --help|0|Displays version information|
+|--help|0|--lang <code>|
+|-h|0|Usage:|
+|--version|0|^tarnovia [0-9][0-9.]*$|
+|-v|0|^tarnovia [0-9]|
+|--help --lang de|0|--version|
+|--bogus|2||Unknown option 'bogus'
+|--lang|2||Missing value after '--lang'
+|stray|2||unexpected argument 'stray'
+|--lang de --bogus|2||Unbekannte Option „bogus“
+|--lang fr --help|0|Affiche la version|
+|--lang xx --help|0|Displays version information|
+LANG=es_ES.UTF-8|--bogus|2||Opción desconocida «bogus»
+LC_MESSAGES=fr_FR.UTF-8|--bogus|2||Option inconnue « bogus »
+LC_ALL=de_DE.UTF-8 LANG=fr_FR.UTF-8|--bogus|2||Unbekannte Option
+LANGUAGE=fr:de LANG=de_DE.UTF-8|--bogus|2||Option inconnue
+LANGUAGE=en:de LANG=de_DE.UTF-8|--bogus|2||Unknown option
+LANG=de_DE.UTF-8|--lang en --bogus|2||Unknown option
+LANG=pt_BR.UTF-8|--bogus|2||Unknown option
 ROWS
 
 # Help while another copy holds the lock still answers.
 lock="${TMPDIR:-/tmp}/tarnovia-$(id -u).lock"
 if [ ! -e "$lock" ]; then
   echo "$$" >"$lock"
-  run --version || fail "--version refused while the lock is held"
+  run "" --version || fail "--version refused while the lock is held"
   rm -f "$lock"
 fi
 
