@@ -106,8 +106,7 @@ std::vector<QLineEdit*> GameWindow::AddEntryRows(std::initializer_list<EntryRow>
   for (const EntryRow& row : rows) {
     // The caption is the dialog's own text: its class is its context in the catalogue.
     AddLabel(row.label, QCoreApplication::translate(metaObject()->className(), row.caption),
-             QRect(16, y, captionWidth, 22), Qt::white,
-             caption);
+             QRect(16, y, captionWidth, 22), Qt::white, caption);
     boxes.push_back(AddEntry(row.box, QRect(boxX, y, 44, 22), row.maxLength, enterRuns));
     y += 31;
   }
