@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
@@ -100,6 +101,45 @@ QRect InkRect(QWidget* w) {
     return fm.boundingRect(box, flags, l->text()).translated(l->pos());
   }
   return w->geometry();
+}
+
+// The texts a window shows, by control: its caption, labels, buttons and options.
+QMap<QString, QString> ShownTexts(QWidget* window) {
+  QMap<QString, QString> texts;
+  texts.insert(QStringLiteral("caption"), window->windowTitle());
+  int unnamed = 0;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || OnMap(w)) continue;
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    if (!text.isEmpty()) {
+      texts.insert(w->objectName().isEmpty() ? QString::number(unnamed++) : w->objectName(), text);
+    }
+  }
+  return texts;
+}
+
+// Texts that read the same in English and the language at hand: numbers, the players' names
+// and the words the languages share.
+bool SameInEveryLanguage(const QString& text) {
+  static const QStringList shared = {QStringLiteral("Annegret"),
+                                     QStringLiteral("Bartholomew"),
+                                     QStringLiteral("Tarnovia"),
+                                     QStringLiteral("Name:"),
+                                     QStringLiteral("&Status"),
+                                     QStringLiteral("Status"),
+                                     QStringLiteral("Transport"),
+                                     QStringLiteral("&Transport"),
+                                     QStringLiteral("T&ransport"),
+                                     QStringLiteral("Tarnovia - Status"),
+                                     QStringLiteral("Tarnovia - Transport"),
+                                     QStringLiteral("Contact: play@tarnovia.tn"),
+                                     QStringLiteral("&No"),
+                                     QStringLiteral("OK")};
+  if (shared.contains(text)) return true;
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) ||
+         text.startsWith(QLatin1Char('$'));
 }
 
 // Every text that does not fit its control, and every two controls of one window that overlap.
@@ -251,6 +291,7 @@ class LanguagesTest : public QObject {
          }},
     };
     QStringList all;
+    QMap<QString, QMap<QString, QString>> englishTexts;
     // The second round shows the other texts of the same windows: attacks and moves left, no
     // bomb, upgrades at the top, a debt.
     for (bool second : {false, true}) {
@@ -269,12 +310,26 @@ class LanguagesTest : public QObject {
         }
         MainMapWindow* map = t.session.OpenMainMap();
         QStringList problems = LayoutProblems(map);
+        // Nothing left in English.
+        auto StaysEnglish = [&](const char* name, QWidget* window) {
+          const QMap<QString, QString> texts = ShownTexts(window);
+          QMap<QString, QString>& english = englishTexts[QString::fromLatin1(name)];
+          if (language == kLanguages[0]) english = texts;
+          for (auto it = texts.begin(); it != texts.end() && language != kLanguages[0]; ++it) {
+            if (english.value(it.key()) == it.value() && !SameInEveryLanguage(it.value())) {
+              problems << QStringLiteral("%1: %2 stays English: '%3'")
+                              .arg(QString::fromLatin1(name), it.key(), it.value());
+            }
+          }
+        };
+        StaysEnglish("map", map);
         testing::SaveShot(map, QStringLiteral("map_%1%2").arg(language, second ? "_2" : ""));
         // The upkeep report of the player to move.
         SettleUpkeep(t.state(), *t.random, *map, false);
         auto* report = map->findChild<ReportWindow*>();
         QVERIFY(report && report->isVisible());
         for (const QString& p : LayoutProblems(report)) problems << QStringLiteral("report: ") + p;
+        StaysEnglish("report", report);
         testing::SaveShot(report, QStringLiteral("report_%1%2").arg(language, second ? "_2" : ""));
         for (const WindowCase& c : windows) {
           QWidget* window = c.open(t, map);
@@ -286,6 +341,7 @@ class LanguagesTest : public QObject {
           for (const QString& p : LayoutProblems(window)) {
             problems << QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), p);
           }
+          StaysEnglish(c.name, window);
           testing::SaveShot(window,
                             QStringLiteral("%1_%2%3").arg(c.name, language, second ? "_2" : ""));
           delete window;
