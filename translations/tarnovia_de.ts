@@ -45,6 +45,17 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::ActionDialog</name>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Anzahl Truppen:</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Anzahl Panzer:</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Attack</name>
     <message>
         <source>You entered invalid attack data...</source>
@@ -138,14 +149,6 @@
         <translation>Angegriffenes Gebiet Nr.:</translation>
     </message>
     <message>
-        <source>Number of Troops:</source>
-        <translation>Anzahl Truppen:</translation>
-    </message>
-    <message>
-        <source>Number of Tanks:</source>
-        <translation>Anzahl Panzer:</translation>
-    </message>
-    <message>
         <source>Nuclear Attack:</source>
         <translation>Atomangriff:</translation>
     </message>
@@ -233,18 +236,6 @@
     <message>
         <source>Territory # with Factory:</source>
         <translation>Gebiet Nr. mit Fabrik:</translation>
-    </message>
-    <message>
-        <source>Number of Troops($10):</source>
-        <translation>Truppen ($10):</translation>
-    </message>
-    <message>
-        <source>Number of Tanks($40):</source>
-        <translation>Panzer ($40):</translation>
-    </message>
-    <message>
-        <source>Barrels of Oil($1/3):</source>
-        <translation>Ölfässer ($1/3):</translation>
     </message>
 </context>
 <context>
@@ -773,18 +764,6 @@
         <source>Territory #:</source>
         <translation>Gebiet Nr.:</translation>
     </message>
-    <message>
-        <source>Number of Troops($7):</source>
-        <translation>Truppen ($7):</translation>
-    </message>
-    <message>
-        <source>Number of Tanks($30):</source>
-        <translation>Panzer ($30):</translation>
-    </message>
-    <message>
-        <source>Barrels of Oil($1/3):</source>
-        <translation>Ölfässer ($1/3):</translation>
-    </message>
 </context>
 <context>
     <name>tarnovia::Status</name>
@@ -1143,6 +1122,18 @@
         <source>Details on current transaction:</source>
         <translation>Einzelheiten zum Handel:</translation>
     </message>
+    <message>
+        <source>Number of Tanks($%1):</source>
+        <translation>Panzer ($%1):</translation>
+    </message>
+    <message>
+        <source>Number of Troops($%1):</source>
+        <translation>Truppen ($%1):</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/%1):</source>
+        <translation>Ölfässer ($1/%1):</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::Transport</name>
@@ -1220,14 +1211,6 @@
     <message>
         <source>Resulting territory #:</source>
         <translation>Nach Gebiet Nr.:</translation>
-    </message>
-    <message>
-        <source>Number of Troops:</source>
-        <translation>Anzahl Truppen:</translation>
-    </message>
-    <message>
-        <source>Number of Tanks:</source>
-        <translation>Anzahl Panzer:</translation>
     </message>
 </context>
 <context>
@@ -1335,20 +1318,16 @@
         <translation>Fabrik bauen</translation>
     </message>
     <message>
-        <source>$180</source>
-        <translation>$180</translation>
-    </message>
-    <message>
         <source>Build Defense</source>
         <translation>Abwehr bauen</translation>
     </message>
     <message>
-        <source>$100</source>
-        <translation>$100</translation>
-    </message>
-    <message>
         <source>Territory #:</source>
         <translation>Gebiet Nr.:</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <translation>$%1</translation>
     </message>
 </context>
 <context>

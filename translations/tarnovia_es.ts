@@ -45,6 +45,17 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::ActionDialog</name>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Número de tropas:</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Número de tanques:</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Attack</name>
     <message>
         <source>You entered invalid attack data...</source>
@@ -138,14 +149,6 @@
         <translation>N.º territorio atacado:</translation>
     </message>
     <message>
-        <source>Number of Troops:</source>
-        <translation>Número de tropas:</translation>
-    </message>
-    <message>
-        <source>Number of Tanks:</source>
-        <translation>Número de tanques:</translation>
-    </message>
-    <message>
         <source>Nuclear Attack:</source>
         <translation>Ataque nuclear:</translation>
     </message>
@@ -233,18 +236,6 @@
     <message>
         <source>Territory # with Factory:</source>
         <translation>N.º territorio con fábrica:</translation>
-    </message>
-    <message>
-        <source>Number of Troops($10):</source>
-        <translation>Tropas (10 $):</translation>
-    </message>
-    <message>
-        <source>Number of Tanks($40):</source>
-        <translation>Tanques (40 $):</translation>
-    </message>
-    <message>
-        <source>Barrels of Oil($1/3):</source>
-        <translation>Barriles (1 $ los 3):</translation>
     </message>
 </context>
 <context>
@@ -773,18 +764,6 @@
         <source>Territory #:</source>
         <translation>N.º territorio:</translation>
     </message>
-    <message>
-        <source>Number of Troops($7):</source>
-        <translation>Tropas (7 $):</translation>
-    </message>
-    <message>
-        <source>Number of Tanks($30):</source>
-        <translation>Tanques (30 $):</translation>
-    </message>
-    <message>
-        <source>Barrels of Oil($1/3):</source>
-        <translation>Barriles (1 $ los 3):</translation>
-    </message>
 </context>
 <context>
     <name>tarnovia::Status</name>
@@ -1143,6 +1122,18 @@
         <source>Details on current transaction:</source>
         <translation>Detalles de la operación:</translation>
     </message>
+    <message>
+        <source>Number of Tanks($%1):</source>
+        <translation>Tanques (%1 $):</translation>
+    </message>
+    <message>
+        <source>Number of Troops($%1):</source>
+        <translation>Tropas (%1 $):</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/%1):</source>
+        <translation>Barriles (1 $ los %1):</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::Transport</name>
@@ -1220,14 +1211,6 @@
     <message>
         <source>Resulting territory #:</source>
         <translation>N.º territorio de destino:</translation>
-    </message>
-    <message>
-        <source>Number of Troops:</source>
-        <translation>Número de tropas:</translation>
-    </message>
-    <message>
-        <source>Number of Tanks:</source>
-        <translation>Número de tanques:</translation>
     </message>
 </context>
 <context>
@@ -1335,20 +1318,16 @@
         <translation>Construir fábrica</translation>
     </message>
     <message>
-        <source>$180</source>
-        <translation>180 $</translation>
-    </message>
-    <message>
         <source>Build Defense</source>
         <translation>Fortificar</translation>
     </message>
     <message>
-        <source>$100</source>
-        <translation>100 $</translation>
-    </message>
-    <message>
         <source>Territory #:</source>
         <translation>N.º territorio:</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <translation>%1 $</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,17 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::ActionDialog</name>
+    <message>
+        <source>Number of Troops:</source>
+        <translation>Troupes :</translation>
+    </message>
+    <message>
+        <source>Number of Tanks:</source>
+        <translation>Chars :</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Attack</name>
     <message>
         <source>You entered invalid attack data...</source>
@@ -138,14 +149,6 @@
         <translation>Territoire attaqué n° :</translation>
     </message>
     <message>
-        <source>Number of Troops:</source>
-        <translation>Troupes :</translation>
-    </message>
-    <message>
-        <source>Number of Tanks:</source>
-        <translation>Chars :</translation>
-    </message>
-    <message>
         <source>Nuclear Attack:</source>
         <translation>Attaque nucléaire :</translation>
     </message>
@@ -233,18 +236,6 @@
     <message>
         <source>Territory # with Factory:</source>
         <translation>Territoire avec usine n° :</translation>
-    </message>
-    <message>
-        <source>Number of Troops($10):</source>
-        <translation>Troupes (10 $) :</translation>
-    </message>
-    <message>
-        <source>Number of Tanks($40):</source>
-        <translation>Chars (40 $) :</translation>
-    </message>
-    <message>
-        <source>Barrels of Oil($1/3):</source>
-        <translation>Barils (1 $ les 3) :</translation>
     </message>
 </context>
 <context>
@@ -773,18 +764,6 @@
         <source>Territory #:</source>
         <translation>Territoire n° :</translation>
     </message>
-    <message>
-        <source>Number of Troops($7):</source>
-        <translation>Troupes (7 $) :</translation>
-    </message>
-    <message>
-        <source>Number of Tanks($30):</source>
-        <translation>Chars (30 $) :</translation>
-    </message>
-    <message>
-        <source>Barrels of Oil($1/3):</source>
-        <translation>Barils (1 $ les 3) :</translation>
-    </message>
 </context>
 <context>
     <name>tarnovia::Status</name>
@@ -1143,6 +1122,18 @@
         <source>Details on current transaction:</source>
         <translation>Détail de la transaction :</translation>
     </message>
+    <message>
+        <source>Number of Tanks($%1):</source>
+        <translation>Chars (%1 $) :</translation>
+    </message>
+    <message>
+        <source>Number of Troops($%1):</source>
+        <translation>Troupes (%1 $) :</translation>
+    </message>
+    <message>
+        <source>Barrels of Oil($1/%1):</source>
+        <translation>Barils (1 $ les %1) :</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::Transport</name>
@@ -1220,14 +1211,6 @@
     <message>
         <source>Resulting territory #:</source>
         <translation>Territoire d&apos;arrivée n° :</translation>
-    </message>
-    <message>
-        <source>Number of Troops:</source>
-        <translation>Troupes :</translation>
-    </message>
-    <message>
-        <source>Number of Tanks:</source>
-        <translation>Chars :</translation>
     </message>
 </context>
 <context>
@@ -1335,20 +1318,16 @@
         <translation>Bâtir une usine</translation>
     </message>
     <message>
-        <source>$180</source>
-        <translation>180 $</translation>
-    </message>
-    <message>
         <source>Build Defense</source>
         <translation>Fortifier</translation>
     </message>
     <message>
-        <source>$100</source>
-        <translation>100 $</translation>
-    </message>
-    <message>
         <source>Territory #:</source>
         <translation>Territoire n° :</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <translation>%1 $</translation>
     </message>
 </context>
 <context>

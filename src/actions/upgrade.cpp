@@ -36,8 +36,8 @@ std::optional<i16> NextPrice(const TrackInfo& info, i16 level) {
   return (*info.prices)[static_cast<std::size_t>(level)];
 }
 
-UpgradeResult Refuse(std::string first, std::string_view second) {
-  return UpgradeResult{first + LineBreak + std::string(second), ""};
+Outcome Refuse(std::string first, std::string_view second) {
+  return Outcome::Refuse(first + LineBreak + std::string(second));
 }
 
 // What a building row needs to know: its flag, its price and its texts.
@@ -51,7 +51,24 @@ struct Building {
   const char* builtIn;    // "Factory built in %1."
 };
 
-UpgradeResult Build(GameState& s, std::string_view text, const Building& b) {
+const Building kBuildings[] = {
+    {&Territory::HasFactory, FactoryPrice, true,
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade",
+                       "Building a factory requires a valid territory number (1-42)."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade", "A factory requires $%1."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade",
+                       "The territory must be owned by you\rand not already have a factory."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Factory built in %1.")},
+    {&Territory::HasDefense, DefensePrice, false,
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade",
+                       "Building defense requires a valid territory number (1-42)."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Defense requires $%1."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade",
+                       "The territory must be owned by you\rand not already have defense."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Defense built in %1.")},
+};
+
+Outcome Build(GameState& s, std::string_view text, const Building& b) {
   const std::optional<double> number = ParseNumber(text);
   const std::optional<int> whole = number ? RoundToInt(*number) : std::nullopt;
   if (!whole || *whole < 1 || *whole > TerritoryCount) {
@@ -61,7 +78,7 @@ UpgradeResult Build(GameState& s, std::string_view text, const Building& b) {
   Player& me = s.Current();
   Territory& place = s.Territories[t];
   if (!me.Owns[t] || place.*b.flag) {
-    return UpgradeResult{Tr("tarnovia::Upgrade", b.notYours), ""};
+    return Outcome::Refuse(Tr("tarnovia::Upgrade", b.notYours));
   }
   if (me.Money < b.price) {
     return Refuse(Tr("tarnovia::Upgrade", "You do not have enough money."),
@@ -72,13 +89,13 @@ UpgradeResult Build(GameState& s, std::string_view text, const Building& b) {
   place.*b.flag = true;
   me.Factories = *count;
   me.Money = *Store16(me.Money - b.price);
-  return UpgradeResult{std::nullopt,
-                       Fill(Tr("tarnovia::Upgrade", b.builtIn), TerritoryName(place)) + LineBreak};
+  return Outcome::Made(true,
+                       Fill(Tr("tarnovia::Upgrade", b.builtIn), TerritoryName(place)) + LineBreak);
 }
 
 }  // namespace
 
-UpgradeTexts Update(const GameState& s, std::string_view resultLine) {
+UpgradeTexts DescribeUpgrades(const GameState& s, std::string_view resultLine) {
   const Player& me = s.Current();
   UpgradeTexts texts;
   texts.Top = std::string(resultLine) + MoneyToSpend(s);
@@ -95,48 +112,28 @@ UpgradeTexts Update(const GameState& s, std::string_view resultLine) {
   return texts;
 }
 
-UpgradeResult BuyUpgrade(GameState& s, UpgradeTrack track) {
+Outcome BuyUpgrade(GameState& s, UpgradeTrack track) {
   const TrackInfo& info = Info(track);
   Player& me = s.Current();
   const i16 level = me.*info.level;
   const std::optional<i16> price = NextPrice(info, level);
-  if (!price) return UpgradeResult{};
+  if (!price) return Outcome::Nothing();
   if (me.Money < *price) {
-    return UpgradeResult{Tr("tarnovia::Upgrade", "You do not have enough money for this upgrade."),
-                         ""};
+    return Outcome::Refuse(
+        Tr("tarnovia::Upgrade", "You do not have enough money for this upgrade."));
   }
   me.*info.level = static_cast<i16>(level + 1);
   me.Money = *Store16(me.Money - *price);
-  return UpgradeResult{std::nullopt,
-                       Fill(Tr("tarnovia::Upgrade", info.complete), Num(level + 1)) + LineBreak};
+  return Outcome::Made(false,
+                       Fill(Tr("tarnovia::Upgrade", info.complete), Num(level + 1)) + LineBreak);
 }
 
-UpgradeResult Fact(GameState& s, std::string_view territory) {
-  static const Building kFactory{
-      &Territory::HasFactory,
-      FactoryPrice,
-      true,
-      QT_TRANSLATE_NOOP("tarnovia::Upgrade",
-                        "Building a factory requires a valid territory number (1-42)."),
-      QT_TRANSLATE_NOOP("tarnovia::Upgrade", "A factory requires $%1."),
-      QT_TRANSLATE_NOOP("tarnovia::Upgrade",
-                        "The territory must be owned by you\rand not already have a factory."),
-      QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Factory built in %1.")};
-  return Build(s, territory, kFactory);
+Outcome BuildFactory(GameState& s, std::string_view territory) {
+  return Build(s, territory, kBuildings[0]);
 }
 
-UpgradeResult Def(GameState& s, std::string_view territory) {
-  static const Building kDefense{
-      &Territory::HasDefense,
-      DefensePrice,
-      false,
-      QT_TRANSLATE_NOOP("tarnovia::Upgrade",
-                        "Building defense requires a valid territory number (1-42)."),
-      QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Defense requires $%1."),
-      QT_TRANSLATE_NOOP("tarnovia::Upgrade",
-                        "The territory must be owned by you\rand not already have defense."),
-      QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Defense built in %1.")};
-  return Build(s, territory, kDefense);
+Outcome BuildDefense(GameState& s, std::string_view territory) {
+  return Build(s, territory, kBuildings[1]);
 }
 
 }  // namespace tarnovia

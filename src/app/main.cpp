@@ -8,12 +8,11 @@
 #include "app/command_line.h"
 #include "app/language.h"
 #include "flow/title_screen.h"
+#include "screens/command_windows.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/main_map_window.h"
 #include "screens/sound_player.h"
-
-void RegisterDialogs(tarnovia::GameSession& session);
 
 namespace {
 
@@ -45,7 +44,7 @@ int main(int argc, char* argv[]) {
   tarnovia::InstallLanguage(tarnovia::ChosenLocale(line.language));
 
   tarnovia::GameSession session;
-  RegisterDialogs(session);
+  tarnovia::RegisterDialogs(session);
   auto* title = new tarnovia::TitleScreen(session);
   title->setAttribute(Qt::WA_DeleteOnClose);
   title->ShowCentred();

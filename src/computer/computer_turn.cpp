@@ -1,6 +1,7 @@
 #include "computer/computer_turn.h"
 
 #include "computer/turn_phases.h"
+#include "flow/turn_cycle.h"
 #include "game/common_texts.h"
 #include "game/numbers.h"
 #include "game/texts.h"
@@ -24,18 +25,6 @@ void FinishTurn(computer::TurnContext& turn, GameView& view) {
   turn.Me().FirstTurn = false;
 }
 
-// The report stays as the game's last window; nothing follows it.
-void DeclareVictory(computer::TurnContext& turn, GameView& view) {
-  const std::string& name = turn.Me().Name;
-  view.ShowGameOver();
-  turn.state.GameOver = true;
-  view.RefreshMap();
-  view.ShowReport(TurnReport(turn));
-  view.SetMainTitle(WinTitle(name));
-  view.Announce(
-      Fill(Tr("tarnovia::Computer", "%1, %2, wins the game!"), PlayerLabel(turn.me), name));
-}
-
 }  // namespace
 
 void ComputerTurn(GameState& state, Random& random, GameView& view) {
@@ -43,7 +32,7 @@ void ComputerTurn(GameState& state, Random& random, GameView& view) {
   view.CloseReport();
   random.Reseed();
   TurnContext turn(state, random);
-  view.SetMainTitle(TurnTitle(turn.Me()));
+  view.SetMainTitle(TurnTitle(turn.Me().Name));
 
   ResearchNuke(turn);
   const TurnPlan plan = DrawPlan(turn);
@@ -52,7 +41,9 @@ void ComputerTurn(GameState& state, Random& random, GameView& view) {
   Reinforce(turn);
   StrikeFirstTarget(turn);
   if (Attack(turn, plan.attacks) == AttackPhaseEnd::GameWon) {
-    DeclareVictory(turn, view);
+    // The report stays as the game's last window; nothing follows it.
+    const Report last = TurnReport(turn);
+    DeclareWinner(state, view, turn.me, &last);
   } else {
     FinishTurn(turn, view);
   }

@@ -5,6 +5,7 @@
 #include "flow/turn_cycle.h"
 #include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/rule_checks.h"
 #include "game/texts.h"
 
 namespace tarnovia {
@@ -13,12 +14,10 @@ namespace {
 void Claim(GameState& s, int territory, int player, bool computer) {
   Territory& t = s.Territories[static_cast<std::size_t>(territory)];
   Player& p = s.Players[static_cast<std::size_t>(player)];
-  t.Owner = static_cast<i16>(player);
-  t.Occupied = true;
+  TakeOwnership(s, territory, player);
   t.HasFactory = true;
   t.Troops = 10;
   t.Tanks = 0;
-  p.Owns[static_cast<std::size_t>(territory)] = true;
   p.Troops = 10;
   p.Tanks = 0;
   p.Money = computer ? 9000 : 100;
@@ -119,7 +118,7 @@ void TerritorySelection::PlaceComputers() {
 
 void TerritorySelection::StartGame(GameView& view) {
   state_.CurrentPlayer = state_.StartingPlayer;
-  view.SetMainTitle(TurnTitle(state_.Current()));
+  view.SetMainTitle(TurnTitle(state_.Current().Name));
   done_ = true;
   random_.Reseed();
   state_.Current().AttacksLeft = 2;

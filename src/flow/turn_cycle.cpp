@@ -3,6 +3,7 @@
 #include "computer/computer_turn.h"
 #include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/rule_checks.h"
 #include "game/texts.h"
 
 namespace tarnovia {
@@ -29,12 +30,9 @@ void Collapse(GameState& state, int player) {
   for (int i = 0; i < TerritoryCount; ++i) {
     const auto t = static_cast<std::size_t>(i);
     if (!p.Owns[t]) continue;
-    p.Owns[t] = false;
+    // The factories go with the land, but the player's count of them stays as it was.
+    Vacate(state, i, player);
     Territory& terr = state.Territories[t];
-    terr.HasDefense = false;
-    terr.HasFactory = false;
-    terr.Occupied = false;
-    terr.Owner = NoOwner;
     terr.Troops = 0;
     terr.Tanks = 0;
   }
@@ -52,14 +50,21 @@ int NextLivingPlayer(const GameState& state, int from) {
   return from;
 }
 
-void DeclareWinner(GameState& state, GameView& view, int winner) {
+void DeclareWinner(GameState& state, GameView& view, int winner, const Report* turnReport) {
   const Player& w = state.Players[static_cast<std::size_t>(winner)];
   view.ShowGameOver();
   state.GameOver = true;
-  view.SetCommandsEnabled(CommandSet::None());
-  view.SetMainTitle(WinTitle(w.Name));
-  view.Announce(
-      Fill(Tr("tarnovia::Turn", "%1, %2, you win the game!"), PlayerLabel(winner), w.Name));
+  if (turnReport) {
+    view.RefreshMap();
+    view.ShowReport(*turnReport);
+  } else {
+    view.SetCommandsEnabled(CommandSet::None());
+  }
+  view.SetMainTitle(WinnerTitle(w.Name));
+  // A computer's win is told with its report; a human is spoken to.
+  view.Announce(Fill(turnReport ? Tr("tarnovia::Computer", "%1, %2, wins the game!")
+                                : Tr("tarnovia::Turn", "%1, %2, you win the game!"),
+                     PlayerLabel(winner), w.Name));
 }
 
 void EndTurn(GameState& state, Random& random, GameView& view) {
@@ -76,7 +81,7 @@ void EndTurn(GameState& state, Random& random, GameView& view) {
   Player& p = state.Current();
   p.AttacksLeft = 2;
   p.MovesLeft = 2;
-  view.SetMainTitle(TurnTitle(p));
+  view.SetMainTitle(TurnTitle(p.Name));
   if (p.IsComputer) {
     ComputerTurn(state, random, view);
   } else {

@@ -54,16 +54,8 @@ namespace {
 
 }  // namespace
 
-std::string TurnTitle(const Player& player) {
-  return Fill(Tr("tarnovia::Turn", "Tarnovia - %1's turn"), player.Name);
-}
-
 std::string TerritoryName(const Territory& territory) {
   return Tr("tarnovia::Territories", territory.Name.c_str());
-}
-
-std::string WinTitle(const std::string& winner) {
-  return Fill(Tr("tarnovia::Turn", "Tarnovia - %1 wins"), winner);
 }
 
 std::string LossLines(int troops, int tanks) {

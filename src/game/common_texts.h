@@ -8,14 +8,8 @@ namespace tarnovia {
 
 // Texts more than one screen shows.
 
-// The main map's caption while a player has the turn.
-std::string TurnTitle(const Player& player);
-
 // A territory's name in the player's language.
 std::string TerritoryName(const Territory& territory);
-
-// The main map's caption once a player has won.
-std::string WinTitle(const std::string& winner);
 
 // The lines of a battle or strike report that count the losses.
 std::string LossLines(int troops, int tanks);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <iterator>
 
 #include "flow/select_window.h"
 #include "flow/turn_cycle.h"
@@ -27,7 +28,7 @@ struct CommandLook {
   int x, y;
 };
 
-const CommandLook kCommands[CommandCount] = {
+const CommandLook kCommands[] = {
     {Command::Buy, "lblBuy", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&Buy"), 112, 436},
     {Command::Sell, "lblSell", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&Sell"), 112, 464},
     {Command::Transport, "lblTransport", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "T&ransport"),
@@ -42,6 +43,7 @@ const CommandLook kCommands[CommandCount] = {
      436},
     {Command::Save, "lblSave", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "Sa&ve"), 532, 464},
 };
+static_assert(std::size(kCommands) == CommandCount, "every command has its label on the bar");
 
 }  // namespace
 
@@ -81,7 +83,7 @@ MainMapWindow::~MainMapWindow() {
 void MainMapWindow::Open() {
   GameState& s = session().state;
   if (s.GameLoaded) {
-    SetMainTitle(TurnTitle(s.Current()));
+    SetMainTitle(TurnTitle(s.Current().Name));
     RefreshMap();
     SetCommandsEnabled(TurnCommands(s));
   } else {

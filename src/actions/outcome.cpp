@@ -1,0 +1,25 @@
+#include "actions/outcome.h"
+
+#include "game/numbers.h"
+#include "game/texts.h"
+
+namespace tarnovia {
+
+CommandStatus LeftThisTurn(int left, const LeftTexts& texts) {
+  const int shown = left == 1 || left == 2 ? left : 0;
+  const char* text = shown == 2 ? texts.two : shown == 1 ? texts.one : texts.none;
+  return {Tr(texts.context, text), shown > 0};
+}
+
+void ShowOnView(GameView& view, const Outcome& outcome) {
+  if (!outcome.IsDone()) return;
+  if (!outcome.Sound.empty()) view.PlaySound(outcome.Sound);
+  if (outcome.MapChanged) view.RefreshMap();
+  if (outcome.Announcement) {
+    view.Announce(*outcome.Announcement);
+  } else if (outcome.Details) {
+    view.ShowReport(*outcome.Details);
+  }
+}
+
+}  // namespace tarnovia
