@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -25,6 +26,7 @@
 #include "flow/title_screen.h"
 #include "flow/turn_cycle.h"
 #include "game/texts.h"
+#include "game/world.h"
 #include "saves/load_dialog.h"
 #include "saves/save_dialog.h"
 #include "saves/saved_game.h"
@@ -421,6 +423,21 @@ class LanguagesTest : public QObject {
       QVERIFY2(IsComputerName(word), language);
       QVERIFY(IsComputerName("COMP"));  // the English words work in every language
       QVERIFY(!IsComputerName("Ann"));
+    }
+  }
+
+  // The catalogue lists the names apart from the world table; a renamed or added territory
+  // must reach every catalogue.
+  void everyTerritoryHasItsNameInEveryCatalogue() {
+    GameState world;
+    InitWorld(world);
+    for (const char* language : {"de", "fr", "es"}) {
+      QTranslator catalogue;
+      QVERIFY(catalogue.load(QStringLiteral(":/i18n/tarnovia_%1.qm").arg(language)));
+      for (const Territory& t : world.Territories) {
+        QVERIFY2(!catalogue.translate("tarnovia::Territories", t.Name.c_str()).isEmpty(),
+                 qPrintable(QStringLiteral("%1 has no %2 name").arg(t.Name.c_str(), language)));
+      }
     }
   }
 
