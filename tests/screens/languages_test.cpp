@@ -14,6 +14,7 @@
 #include <set>
 
 #include "actions/attack_dialog.h"
+#include "actions/buy.h"
 #include "actions/buy_dialog.h"
 #include "actions/sell_dialog.h"
 #include "actions/transport_dialog.h"
@@ -211,8 +212,8 @@ class KeepingView : public NullView {
   std::vector<std::string> texts;
 };
 
-// A human who types a wrong territory, then a right one, and ends every turn, against three
-// computers that buy, move, attack and bomb, from the names to the winner.
+// A human who types a wrong territory, then a right one, buys a troop each turn and ends it,
+// against three computers that buy, move, attack and bomb, from the names to the winner.
 PlayedGame PlayWholeGame(std::uint64_t seed) {
   GameState s;
   InitWorld(s);
@@ -230,7 +231,14 @@ PlayedGame PlayWholeGame(std::uint64_t seed) {
   for (int step = 0; step < 5000 && !s.GameOver; ++step) {
     const bool humanPlays = !s.Current().IsComputer && !s.ComputerTurnOver;
     OnReportClosed(s, random, view);
-    if (humanPlays) EndTurn(s, random, view);
+    if (humanPlays) {
+      // A purchase that goes through and one that is refused, with what they say.
+      for (const char* where : {"7", "x"}) {
+        const Outcome bought = Buy(s, where, "1", "", "4");
+        view.texts.push_back(bought.Text + (bought.Details ? bought.Details->Body : ""));
+      }
+      EndTurn(s, random, view);
+    }
     if (!s.GameOver && !s.Current().IsComputer) game.saves.push_back(WriteSavedGame(s));
   }
   game.saves.push_back(WriteSavedGame(s));
