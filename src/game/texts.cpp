@@ -1,7 +1,5 @@
 #include "game/texts.h"
 
-#include <vector>
-
 namespace tarnovia {
 namespace {
 
@@ -22,21 +20,24 @@ std::string Tr(const char* context, const char* source) {
 }
 
 std::string FillArgs(std::string_view pattern, std::initializer_list<std::string_view> args) {
-  const std::vector<std::string_view> values(args);
+  std::size_t length = pattern.size();
+  for (std::string_view a : args) length += a.size();
   std::string out;
-  out.reserve(pattern.size() + 16);
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char c = pattern[i];
-    if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-      const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-      if (n < values.size()) {
-        out += values[n];
-        ++i;
-        continue;
-      }
-    }
-    out += c;
+  out.reserve(length);
+  std::size_t from = 0;
+  for (std::size_t at = pattern.find('%'); at != std::string_view::npos;
+       at = pattern.find('%', at + 1)) {
+    if (at + 1 >= pattern.size()) break;
+    const char digit = pattern[at + 1];
+    if (digit < '1' || digit > '9') continue;
+    const auto n = static_cast<std::size_t>(digit - '1');
+    if (n >= args.size()) continue;
+    out.append(pattern, from, at - from);
+    out += args.begin()[n];
+    from = at + 2;
+    ++at;
   }
+  out.append(pattern, from);
   return out;
 }
 
