@@ -20,13 +20,15 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   const QFont heading = look::ArialFont(12, true);
 
   AddLabel("lbl1", tr("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
-  lblAttack_ = AddButton("lblAttack", tr("Attack"), QRect(90, 174, 100, 26), [this] { Attck(); });
+  attackButton_ =
+      AddButton("lblAttack", tr("Attack"), QRect(90, 174, 100, 26), [this] { Attck(); });
   AddOrderRows(QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Attacking territory #:"),
-               QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Defending territory #:"), lblAttack_);
+               QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Defending territory #:"),
+               attackButton_);
   const CommandStatus attacks = AttacksLeftStatus(session.state);
   AddLabel("lblA", look::ToQt(attacks.Text), QRect(16, 206, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
-  lblAttack_->setEnabled(attacks.Usable);
+  attackButton_->setEnabled(attacks.Usable);
 
   auto* line = new QFrame(this);
   line->setObjectName(QStringLiteral("Line1"));
@@ -34,30 +36,30 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   line->setStyleSheet(QStringLiteral("background: rgb(0, 128, 128);"));
 
   AddLabel("lbl2", tr("Nuclear Attack:"), QRect(16, 250, 248, 26), look::Green, heading);
-  lblStrike_ =
+  strikeButton_ =
       AddButton("lblStrike", tr("Launch Nuke"), QRect(65, 318, 150, 26), [this] { Strike(); });
   AddLabel("Label2", tr("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white, caption);
-  txtN_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, lblStrike_);
+  nukeBox_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, strikeButton_);
   const CommandStatus bomb = BombStatus(session.state);
   AddLabel("lblN", look::ToQt(bomb.Text), QRect(16, 352, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
-  lblStrike_->setEnabled(bomb.Usable);
+  strikeButton_->setEnabled(bomb.Usable);
 
-  setTabOrder(txtTanks_, txtN_);
-  txtC1_->setFocus();
+  setTabOrder(tanksBox_, nukeBox_);
+  territoryBox_->setFocus();
 }
 
 void AttackDialog::Attck() {
   GameSession& s = session();
   const AttackOutcome result = AttackTerritory(
-      s.state, s.random(), look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
-      look::FromQt(txtTroops_->text()), look::FromQt(txtTanks_->text()));
+      s.state, s.random(), look::FromQt(territoryBox_->text()), look::FromQt(targetBox_->text()),
+      look::FromQt(troopsBox_->text()), look::FromQt(tanksBox_->text()));
   if (ShowOutcome(s, result)) CloseQuietly();
 }
 
 void AttackDialog::Strike() {
   GameSession& s = session();
-  if (ShowOutcome(s, tarnovia::Strike(s.state, look::FromQt(txtN_->text())))) CloseQuietly();
+  if (ShowOutcome(s, tarnovia::Strike(s.state, look::FromQt(nukeBox_->text())))) CloseQuietly();
 }
 
 }  // namespace tarnovia

@@ -23,7 +23,7 @@ SellDialog::SellDialog(GameSession& session, QWidget* parent)
   LabelButton* go = AddButton("lblGo", tr("Sell"), QRect(90, 194, 100, 26), [this] { Entr(); });
   AddTradeRows(QT_TRANSLATE_NOOP("tarnovia::SellDialog", "Territory #:"), TroopSalePrice,
                TankSalePrice, 64, go);
-  txtC1_->setFocus();
+  territoryBox_->setFocus();
 }
 
 void SellDialog::Entr() {

@@ -28,18 +28,14 @@ const char* OutOfRange(std::string_view verb, std::string_view what) {
 
 }  // namespace
 
-std::optional<int> TradeTerritory(std::string_view text, const char* verb, const char* what,
-                                  std::optional<std::string>* refusal) {
+Checked<int> TradeTerritory(std::string_view text, const char* verb, const char* what) {
   const std::optional<double> number = EntryOrZero(text);
-  if (!number) {
-    *refusal = Tr("tarnovia::Trade", NoDeal);
-    return std::nullopt;
-  }
+  if (!number) return Checked<int>::Refuse(Tr("tarnovia::Trade", NoDeal));
   if (*number > TerritoryCount || *number < 1) {
-    *refusal = Tr("tarnovia::Trade", OutOfRange(verb, what)) + LineBreak + NoTransactionLine();
-    return std::nullopt;
+    return Checked<int>::Refuse(Tr("tarnovia::Trade", OutOfRange(verb, what)) + LineBreak +
+                                NoTransactionLine());
   }
-  return *RoundToInt(*number) - 1;
+  return {*RoundToInt(*number) - 1, std::nullopt};
 }
 
 std::optional<TradeCounts> WholeCounts(double troops, double tanks, double barrels) {
