@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -387,6 +388,11 @@ class LanguagesTest : public QObject {
         const QString caption = map->CommandLabel(Command(c))->text();
         const QChar key = AccessKey(caption);
         QVERIFY2(key.isLetter(), qPrintable(QString::fromLatin1(language) + caption));
+        // Screen readers hear the translated command.
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(map->CommandLabel(Command(c)));
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), map->CommandLabel(Command(c))->PlainCaption());
         QVERIFY2(letters.insert(key).second,
                  qPrintable(QStringLiteral("%1: '%2' shares its letter").arg(language, caption)));
         if (Command(c) == Command::EndTurn) continue;
