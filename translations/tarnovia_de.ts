@@ -648,6 +648,14 @@
         <source>Confirm Delete</source>
         <translation>Löschen bestätigen</translation>
     </message>
+    <message>
+        <source>Something that is not a saved game already has this name.</source>
+        <translation>Unter diesem Namen liegt schon etwas, das kein Spielstand ist.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved automatically.</source>
+        <translation>Das Spiel konnte nicht automatisch gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::SelectWindow</name>

@@ -648,6 +648,14 @@
         <source>Confirm Delete</source>
         <translation>Confirmar borrado</translation>
     </message>
+    <message>
+        <source>Something that is not a saved game already has this name.</source>
+        <translation>Ya hay algo con este nombre que no es una partida guardada.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved automatically.</source>
+        <translation>No se pudo guardar la partida automáticamente.</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::SelectWindow</name>

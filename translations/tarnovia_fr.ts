@@ -648,6 +648,14 @@
         <source>Confirm Delete</source>
         <translation>Confirmer la suppression</translation>
     </message>
+    <message>
+        <source>Something that is not a saved game already has this name.</source>
+        <translation>Ce nom est déjà pris par autre chose qu&apos;une partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved automatically.</source>
+        <translation>La partie n&apos;a pas pu être enregistrée automatiquement.</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::SelectWindow</name>

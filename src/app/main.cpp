@@ -1,27 +1,16 @@
-#include <unistd.h>
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
-#include <QLockFile>
 #include <QTimer>
 
 #include "app/command_line.h"
 #include "app/language.h"
+#include "app/single_copy.h"
 #include "flow/title_screen.h"
 #include "screens/command_windows.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/main_map_window.h"
 #include "screens/sound_player.h"
-
-namespace {
-
-// One running copy per user; a lock left by a crashed copy is taken over.
-QString LockPath() {
-  return QDir::temp().filePath(QStringLiteral("tarnovia-%1.lock").arg(getuid()));
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   // Help and the version need no window, nor the lock of a running copy.
@@ -36,9 +25,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tarnovia"));
   QApplication::setDesktopFileName(QStringLiteral("tarnovia"));
 
-  QLockFile lock(LockPath());
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock(0)) return 0;
+  if (!tarnovia::TakeSingleCopyLock()) return 0;
 
   tarnovia::look::InstallFontSubstitutes();
   tarnovia::InstallLanguage(tarnovia::ChosenLocale(line.language));

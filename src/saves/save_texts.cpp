@@ -113,6 +113,14 @@ std::string SaveFailedMessage(std::string_view fileName, std::string_view reason
   return WithReason(Fill(Tr("tarnovia::Saves", "Game '%1' could not be saved."), fileName), reason);
 }
 
+std::string NotAPlainFileReason() {
+  return Tr("tarnovia::Saves", "Something that is not a saved game already has this name.");
+}
+
+std::string AutosaveFailedMessage(std::string_view reason) {
+  return WithReason(Tr("tarnovia::Saves", "The game could not be saved automatically."), reason);
+}
+
 std::string DeleteQuestion(std::string_view fileName) {
   return Fill(Tr("tarnovia::Saves", "Are you sure you want to delete the game %1?"), fileName);
 }
