@@ -51,12 +51,14 @@ LANG=de_DE.UTF-8|--lang en --bogus|2||Unknown option
 LANG=pt_BR.UTF-8|--bogus|2||Unknown option
 ROWS
 
-# Help while another copy holds the lock still answers.
-lock="${TMPDIR:-/tmp}/tarnovia-$(id -u).lock"
-if [ ! -e "$lock" ]; then
-  echo "$$" >"$lock"
-  run "" --version || fail "--version refused while the lock is held"
-  rm -f "$lock"
+# Help and the version answer before the program takes its single-copy lock.
+mkdir -m 700 "$work/run" "$work/cache"
+for args in --help --version; do
+  run "XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/cache" $args ||
+    fail "$args fails with a folder for the lock"
+done
+if find "$work/run" "$work/cache" -name '*.lock' | grep -q .; then
+  fail "--help or --version took the single-copy lock"
 fi
 
 if [ $failures -eq 0 ]; then echo "command line: all rows passed"; fi
