@@ -656,6 +656,10 @@
         <source>The game could not be saved automatically.</source>
         <translation>Das Spiel konnte nicht automatisch gespeichert werden.</translation>
     </message>
+    <message>
+        <source>autosave - last turn.tns</source>
+        <translation>automatisch - letzte Runde.tns</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::SelectWindow</name>

@@ -656,6 +656,10 @@
         <source>The game could not be saved automatically.</source>
         <translation>No se pudo guardar la partida automáticamente.</translation>
     </message>
+    <message>
+        <source>autosave - last turn.tns</source>
+        <translation>autoguardado - último turno.tns</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::SelectWindow</name>

@@ -656,6 +656,10 @@
         <source>The game could not be saved automatically.</source>
         <translation>La partie n&apos;a pas pu être enregistrée automatiquement.</translation>
     </message>
+    <message>
+        <source>autosave - last turn.tns</source>
+        <translation>sauvegarde auto - dernier tour.tns</translation>
+    </message>
 </context>
 <context>
     <name>tarnovia::SelectWindow</name>

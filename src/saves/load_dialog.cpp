@@ -1,5 +1,6 @@
 #include "saves/load_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -54,13 +55,18 @@ void LoadDialog::FillList() {
       folder.entryList({QStringLiteral("*.tns")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
   for (const QString& name : names) {
     // Only names that are one file of the folder can be loaded or deleted.
-    if (IsPlainFileName(look::FromQt(name))) flb1_->addItem(name);
+    if (!IsPlainFileName(look::FromQt(name))) continue;
+    // The autosave's file keeps one name in every language; the list shows it in the player's.
+    const bool autosave = look::FromQt(name) == AutosaveFileName;
+    auto* item = new QListWidgetItem(
+        autosave ? QCoreApplication::translate("tarnovia::Saves", AutosaveShownName) : name, flb1_);
+    item->setData(Qt::UserRole, name);
   }
 }
 
 QString LoadDialog::SelectedName() const {
   const QList<QListWidgetItem*> selected = flb1_->selectedItems();
-  return selected.isEmpty() ? QString() : selected.front()->text();
+  return selected.isEmpty() ? QString() : selected.front()->data(Qt::UserRole).toString();
 }
 
 void LoadDialog::CallLoad(int action) {

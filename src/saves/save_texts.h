@@ -17,6 +17,9 @@ inline constexpr int TypedNameLength = 12;
 // The game the program writes by itself at the start of every human turn. Its name is longer
 // than the save dialog's box, so no typed name reaches it.
 inline constexpr std::string_view AutosaveFileName = "autosave - last turn.tns";
+// How the load list shows the autosave, in the player's language (the file's own name in English).
+inline constexpr const char* AutosaveShownName =
+    QT_TRANSLATE_NOOP("tarnovia::Saves", "autosave - last turn.tns");
 
 struct SaveFileName {
   std::optional<std::string> Refusal;  // why the typed name cannot be used

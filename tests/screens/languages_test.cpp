@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include "game/world.h"
 #include "saves/load_dialog.h"
 #include "saves/save_dialog.h"
+#include "saves/save_texts.h"
 #include "saves/saved_game.h"
 #include "screens/access_keys.h"
 #include "screens/game_window.h"
@@ -119,6 +122,12 @@ QMap<QString, QString> ShownTexts(QWidget* window) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
     if (!text.isEmpty()) {
       texts.insert(w->objectName().isEmpty() ? QString::number(unnamed++) : w->objectName(), text);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < list->count(); ++i) {
+        texts.insert(QStringLiteral("%1 row %2").arg(list->objectName()).arg(i),
+                     list->item(i)->text());
+      }
     }
   }
   return texts;
@@ -427,6 +436,33 @@ class LanguagesTest : public QObject {
       QVERIFY(read.Game.has_value());
       QCOMPARE(WriteSavedGame(*read.Game), german.saves[german.saves.size() / 2]);
     }
+  }
+
+  void theAutosaveLoadsUnderItsTranslatedName() {
+    InstallLanguage(QLocale(QStringLiteral("de")));
+    testing::TestSession t;
+    GameInPlay(t.state());
+    QFile file(QDir(t.saves.path())
+                   .filePath(QString::fromUtf8(AutosaveFileName.data(),
+                                               qsizetype(AutosaveFileName.size()))));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(WriteSavedGame(t.state())));
+    file.close();
+    t.state() = GameState();
+    InitWorld(t.state());
+
+    auto* load = new LoadDialog(t.session, nullptr);
+    load->setAttribute(Qt::WA_DeleteOnClose);
+    auto* list = load->findChild<QListWidget*>(QStringLiteral("flb1"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("automatisch - letzte Runde.tns"));
+    list->item(0)->setSelected(true);
+    GameWindow::Press(load->findChild<LabelButton*>(QStringLiteral("lblGo0")));
+    QVERIFY2(t.messages.told.empty(), t.messages.LastTold().c_str());
+    QCOMPARE(t.state().Players[0].Name, std::string("Annegret"));
+    QVERIFY(t.session.mainMap());
+    t.state().GameOver = true;
+    delete t.session.mainMap();
   }
 
   void theComputerButtonsWordMakesAComputerInEveryLanguage() {
