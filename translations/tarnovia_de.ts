@@ -483,6 +483,64 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Pictures</name>
+    <message>
+        <source>NORTH
+ATLANTIC</source>
+        <translation>NORD-
+ATLANTIK</translation>
+    </message>
+    <message>
+        <source>SOUTH
+ATLANTIC</source>
+        <translation>SÜD-
+ATLANTIK</translation>
+    </message>
+    <message>
+        <source>NORTH
+PACIFIC</source>
+        <translation>NORD-
+PAZIFIK</translation>
+    </message>
+    <message>
+        <source>PACIFIC
+OCEAN</source>
+        <translation>PAZIFISCHER
+OZEAN</translation>
+    </message>
+    <message>
+        <source>INDIAN
+OCEAN</source>
+        <translation>INDISCHER
+OZEAN</translation>
+    </message>
+    <message>
+        <source>SOUTHERN  OCEAN</source>
+        <translation>SÜDPOLARMEER</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The compass&apos;s north.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>THE WORLD AT WAR</source>
+        <translation>DIE WELT IM KRIEG</translation>
+    </message>
+    <message>
+        <source>MAP OF THE</source>
+        <translation>KARTE VON</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIELENDE</translation>
+    </message>
+    <message>
+        <source>THE WAR IS DECIDED</source>
+        <translation>DER KRIEG IST ENTSCHIEDEN</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Players</name>
     <message>
         <source>Player %1</source>

@@ -483,6 +483,64 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Pictures</name>
+    <message>
+        <source>NORTH
+ATLANTIC</source>
+        <translation>ATLÁNTICO
+NORTE</translation>
+    </message>
+    <message>
+        <source>SOUTH
+ATLANTIC</source>
+        <translation>ATLÁNTICO
+SUR</translation>
+    </message>
+    <message>
+        <source>NORTH
+PACIFIC</source>
+        <translation>PACÍFICO
+NORTE</translation>
+    </message>
+    <message>
+        <source>PACIFIC
+OCEAN</source>
+        <translation>OCÉANO
+PACÍFICO</translation>
+    </message>
+    <message>
+        <source>INDIAN
+OCEAN</source>
+        <translation>OCÉANO
+ÍNDICO</translation>
+    </message>
+    <message>
+        <source>SOUTHERN  OCEAN</source>
+        <translation>OCÉANO  ANTÁRTICO</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The compass&apos;s north.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>THE WORLD AT WAR</source>
+        <translation>EL MUNDO EN GUERRA</translation>
+    </message>
+    <message>
+        <source>MAP OF THE</source>
+        <translation>MAPA DE</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>THE WAR IS DECIDED</source>
+        <translation>LA GUERRA ESTÁ DECIDIDA</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Players</name>
     <message>
         <source>Player %1</source>

@@ -483,6 +483,64 @@
     </message>
 </context>
 <context>
+    <name>tarnovia::Pictures</name>
+    <message>
+        <source>NORTH
+ATLANTIC</source>
+        <translation>ATLANTIQUE
+NORD</translation>
+    </message>
+    <message>
+        <source>SOUTH
+ATLANTIC</source>
+        <translation>ATLANTIQUE
+SUD</translation>
+    </message>
+    <message>
+        <source>NORTH
+PACIFIC</source>
+        <translation>PACIFIQUE
+NORD</translation>
+    </message>
+    <message>
+        <source>PACIFIC
+OCEAN</source>
+        <translation>OCÉAN
+PACIFIQUE</translation>
+    </message>
+    <message>
+        <source>INDIAN
+OCEAN</source>
+        <translation>OCÉAN
+INDIEN</translation>
+    </message>
+    <message>
+        <source>SOUTHERN  OCEAN</source>
+        <translation>OCÉAN  AUSTRAL</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The compass&apos;s north.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>THE WORLD AT WAR</source>
+        <translation>LE MONDE EN GUERRE</translation>
+    </message>
+    <message>
+        <source>MAP OF THE</source>
+        <translation>CARTE DE</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>TERMINÉ</translation>
+    </message>
+    <message>
+        <source>THE WAR IS DECIDED</source>
+        <translation>LA GUERRE EST JOUÉE</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::Players</name>
     <message>
         <source>Player %1</source>

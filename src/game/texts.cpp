@@ -8,10 +8,24 @@ Translator& Installed() {
   return translator;
 }
 
+int& Generation() {
+  static int generation = 0;
+  return generation;
+}
+
 }  // namespace
 
 void SetTranslator(Translator translator) {
   Installed() = std::move(translator);
+  ++Generation();
+}
+
+bool Translating() {
+  return static_cast<bool>(Installed());
+}
+
+int TranslatorGeneration() {
+  return Generation();
 }
 
 std::string Tr(const char* context, const char* source) {

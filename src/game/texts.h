@@ -18,6 +18,11 @@ void SetTranslator(Translator translator);
 
 std::string Tr(const char* context, const char* source);
 
+// Whether a translator is installed, and a number that changes with every new one, for whoever
+// keeps translated things to know when they are out of date.
+bool Translating();
+int TranslatorGeneration();
+
 // Fills %1 .. %9 of a translated sentence, all at once, so an argument that itself holds "%2"
 // stays as it is. A placeholder without an argument is left untouched.
 std::string FillArgs(std::string_view pattern, std::initializer_list<std::string_view> args);

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QSvgRenderer>
 
+#include "game/texts.h"
+#include "screens/picture_texts.h"
+
 namespace tarnovia {
 
 SvgPicture::SvgPicture(QWidget* parent, const QString& resource) : QWidget(parent) {
@@ -16,8 +19,16 @@ SvgPicture::SvgPicture(QWidget* parent, const QString& resource) : QWidget(paren
 QSvgRenderer* SvgPicture::Renderer(const QString& resource) {
   // The application owns the renderers, so they go when it ends instead of leaking at exit.
   static QHash<QString, QPointer<QSvgRenderer>> cache;
-  QPointer<QSvgRenderer>& renderer = cache[resource];
-  if (!renderer) renderer = new QSvgRenderer(resource, QCoreApplication::instance());
+  // Pictures with words are drawn in the player's language, one renderer for each.
+  const bool translating = Translating();
+  QPointer<QSvgRenderer>& renderer =
+      cache[translating ? resource + QLatin1Char('|') + QString::number(TranslatorGeneration())
+                        : resource];
+  if (!renderer) {
+    renderer = translating
+                   ? new QSvgRenderer(LocalisedPicture(resource), QCoreApplication::instance())
+                   : new QSvgRenderer(resource, QCoreApplication::instance());
+  }
   return renderer;
 }
 

@@ -40,6 +40,7 @@
 #include "screens/label_button.h"
 #include "screens/main_map_window.h"
 #include "screens/map_view.h"
+#include "screens/picture_texts.h"
 #include "screens/report_window.h"
 #include "screens/status_window.h"
 #include "support/game_fixture.h"
@@ -366,6 +367,8 @@ class LanguagesTest : public QObject {
                             QStringLiteral("%1_%2%3").arg(c.name, language, second ? "_2" : ""));
           delete window;
         }
+        map->ShowGameOver();
+        testing::SaveShot(map, QStringLiteral("gameover_%1%2").arg(language, second ? "_2" : ""));
         t.state().GameOver = true;
         delete map;
         for (const QString& p : problems)
@@ -463,6 +466,39 @@ class LanguagesTest : public QObject {
     QVERIFY(t.session.mainMap());
     t.state().GameOver = true;
     delete t.session.mainMap();
+  }
+
+  void picturesSpeakThePlayersLanguage() {
+    auto file = [](const char* resource) {
+      QFile f(QString::fromLatin1(resource));
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // English leaves the pictures as they are drawn.
+    QCOMPARE(LocalisedPicture(QStringLiteral(":/map.svg")), file(":/map.svg"));
+    const struct {
+      const char* language;
+      const char* resource;
+      QStringList shown;  // in the order the picture draws them
+    } cases[] = {
+        {"de", ":/gameover.svg", {">SPIELENDE<", ">DER KRIEG IST ENTSCHIEDEN<"}},
+        {"de", ":/map.svg", {">NORD-<", ">ATLANTIK<", ">KARTE VON<"}},
+        // A label of two lines may swap them.
+        {"fr", ":/map.svg", {">ATLANTIQUE<", ">NORD<", ">OCÉAN<", ">INDIEN<"}},
+        {"es", ":/map.svg", {">OCÉANO  ANTÁRTICO<"}},
+    };
+    for (const auto& c : cases) {
+      InstallLanguage(QLocale(QString::fromLatin1(c.language)));
+      const QString svg = QString::fromUtf8(LocalisedPicture(QString::fromLatin1(c.resource)));
+      qsizetype at = 0;
+      for (const QString& words : c.shown) {
+        at = svg.indexOf(words, at);
+        QVERIFY2(at >= 0,
+                 qPrintable(QStringLiteral("%1 %2: %3").arg(c.language, c.resource, words)));
+      }
+      for (const char* english : {">ATLANTIC<", ">GAME OVER<", ">THE WORLD AT WAR<"}) {
+        QVERIFY2(!svg.contains(QLatin1String(english)), english);
+      }
+    }
   }
 
   void theComputerButtonsWordMakesAComputerInEveryLanguage() {
