@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
@@ -36,9 +39,10 @@ struct TextNode {
 };
 
 QList<TextNode> TextNodes(const QString& svg) {
-  static const QRegularExpression element(QStringLiteral("<text\\b([^>]*)>([^<]*)</text>"));
-  static const QRegularExpression xAttr(QStringLiteral("\\bx=\"([^\"]*)\""));
-  static const QRegularExpression yAttr(QStringLiteral("\\by=\"([^\"]*)\""));
+  // Each call its own expressions: pictures are drawn on worker threads too.
+  const QRegularExpression element(QStringLiteral("<text\\b([^>]*)>([^<]*)</text>"));
+  const QRegularExpression xAttr(QStringLiteral("\\bx=\"([^\"]*)\""));
+  const QRegularExpression yAttr(QStringLiteral("\\by=\"([^\"]*)\""));
   QList<TextNode> nodes;
   for (auto it = element.globalMatch(svg); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
@@ -96,6 +100,14 @@ QByteArray LocalisedPicture(const QString& resource) {
     svg.replace(r->start, r->length, r->words);
   }
   return svg.toUtf8();
+}
+
+void LoadPicture(QSvgRenderer& renderer, const QString& resource) {
+  if (Translating()) {
+    renderer.load(LocalisedPicture(resource));
+  } else {
+    renderer.load(resource);
+  }
 }
 
 }  // namespace tarnovia
