@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Chronicle</source>
+        <translation>Chronik</translation>
+    </message>
+    <message>
+        <source>The chronicle of this game: its log and charts (%1)</source>
+        <translation>Die Chronik dieses Spiels: Verlauf und Diagramme (%1)</translation>
+    </message>
+    <message>
+        <source>Click to see the chronicle of the game</source>
+        <translation>Klicken, um die Chronik des Spiels zu sehen</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::ActionDialog</name>
     <message>
         <source>Number of Troops:</source>
@@ -236,6 +255,148 @@
     <message>
         <source>Territory # with Factory:</source>
         <translation>Gebiet Nr. mit Fabrik:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Chronicle</name>
+    <message>
+        <source>The earlier story of this game is not available; the chronicle starts here.</source>
+        <translation>Die frühere Geschichte dieses Spiels fehlt; die Chronik beginnt hier.</translation>
+    </message>
+    <message>
+        <source>Upkeep</source>
+        <translation>Unterhalt</translation>
+    </message>
+    <message>
+        <source>Purchases and sales</source>
+        <translation>Käufe und Verkäufe</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Verlegungen</translation>
+    </message>
+    <message>
+        <source>Battles and strikes</source>
+        <translation>Schlachten und Atomschläge</translation>
+    </message>
+    <message>
+        <source>Computer turns</source>
+        <translation>Züge der Computer</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::ChronicleWindow</name>
+    <message>
+        <source>Tarnovia - Chronicle</source>
+        <translation>Tarnovia - Chronik</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Export Figures</source>
+        <translation>CSV-Export</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>Text-Export</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Log of the game</source>
+        <translation>Verlauf des Spiels</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Territories held</source>
+        <translation>Gebiete im Besitz</translation>
+    </message>
+    <message>
+        <source>Forces on the map</source>
+        <translation>Streitkräfte auf der Karte</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Alle Spieler</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>The charts cannot be drawn here: %1</source>
+        <translation>Die Diagramme können hier nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Forces on the map (troops and tanks)</source>
+        <translation>Streitkräfte auf der Karte (Truppen und Panzer)</translation>
+    </message>
+    <message>
+        <source>%1 %2 in round %3</source>
+        <translation>%1 %2 in Runde %3</translation>
+    </message>
+    <message>
+        <source>Export the chart figures</source>
+        <translation>Die Zahlen der Diagramme exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the log</source>
+        <translation>Den Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Round</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Chronicle</source>
+        <translation>Crónica</translation>
+    </message>
+    <message>
+        <source>The chronicle of this game: its log and charts (%1)</source>
+        <translation>La crónica de esta partida: registro y gráficos (%1)</translation>
+    </message>
+    <message>
+        <source>Click to see the chronicle of the game</source>
+        <translation>Haz clic para ver la crónica de la partida</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::ActionDialog</name>
     <message>
         <source>Number of Troops:</source>
@@ -236,6 +255,148 @@
     <message>
         <source>Territory # with Factory:</source>
         <translation>N.º territorio con fábrica:</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Chronicle</name>
+    <message>
+        <source>The earlier story of this game is not available; the chronicle starts here.</source>
+        <translation>La historia anterior de esta partida no está disponible; la crónica empieza aquí.</translation>
+    </message>
+    <message>
+        <source>Upkeep</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Purchases and sales</source>
+        <translation>Compras y ventas</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Traslados</translation>
+    </message>
+    <message>
+        <source>Battles and strikes</source>
+        <translation>Batallas y ataques</translation>
+    </message>
+    <message>
+        <source>Computer turns</source>
+        <translation>Turnos del ordenador</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::ChronicleWindow</name>
+    <message>
+        <source>Tarnovia - Chronicle</source>
+        <translation>Tarnovia - Crónica</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Export Figures</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>Exportar TXT</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Log of the game</source>
+        <translation>Registro de la partida</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Territories held</source>
+        <translation>Territorios en poder</translation>
+    </message>
+    <message>
+        <source>Forces on the map</source>
+        <translation>Fuerzas en el mapa</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Todos los jugadores</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>The charts cannot be drawn here: %1</source>
+        <translation>Los gráficos no se pueden dibujar aquí: %1</translation>
+    </message>
+    <message>
+        <source>Forces on the map (troops and tanks)</source>
+        <translation>Fuerzas en el mapa (tropas y tanques)</translation>
+    </message>
+    <message>
+        <source>%1 %2 in round %3</source>
+        <translation>%1 %2 en la ronda %3</translation>
+    </message>
+    <message>
+        <source>Export the chart figures</source>
+        <translation>Exportar las cifras de los gráficos</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the log</source>
+        <translation>Exportar el registro</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo: %1</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Round</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Chronicle</source>
+        <translation>Chronique</translation>
+    </message>
+    <message>
+        <source>The chronicle of this game: its log and charts (%1)</source>
+        <translation>La chronique de cette partie : journal et graphiques (%1)</translation>
+    </message>
+    <message>
+        <source>Click to see the chronicle of the game</source>
+        <translation>Cliquez pour voir la chronique de la partie</translation>
+    </message>
+</context>
+<context>
     <name>tarnovia::ActionDialog</name>
     <message>
         <source>Number of Troops:</source>
@@ -236,6 +255,148 @@
     <message>
         <source>Territory # with Factory:</source>
         <translation>Territoire avec usine n° :</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::Chronicle</name>
+    <message>
+        <source>The earlier story of this game is not available; the chronicle starts here.</source>
+        <translation>Le début de l&apos;histoire de cette partie manque ; la chronique commence ici.</translation>
+    </message>
+    <message>
+        <source>Upkeep</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>Purchases and sales</source>
+        <translation>Achats et ventes</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Déplacements</translation>
+    </message>
+    <message>
+        <source>Battles and strikes</source>
+        <translation>Batailles et frappes</translation>
+    </message>
+    <message>
+        <source>Computer turns</source>
+        <translation>Tours de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Tour %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnovia::ChronicleWindow</name>
+    <message>
+        <source>Tarnovia - Chronicle</source>
+        <translation>Tarnovia - Chronique</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Courbes</translation>
+    </message>
+    <message>
+        <source>Export Figures</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>Export texte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur :</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Log of the game</source>
+        <translation>Journal de la partie</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher :</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Territories held</source>
+        <translation>Territoires tenus</translation>
+    </message>
+    <message>
+        <source>Forces on the map</source>
+        <translation>Forces sur la carte</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Tous les joueurs</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>The charts cannot be drawn here: %1</source>
+        <translation>Les graphiques ne peuvent pas être affichés ici : %1</translation>
+    </message>
+    <message>
+        <source>Forces on the map (troops and tanks)</source>
+        <translation>Forces sur la carte (troupes et chars)</translation>
+    </message>
+    <message>
+        <source>%1 %2 in round %3</source>
+        <translation>%1 %2 au tour %3</translation>
+    </message>
+    <message>
+        <source>Export the chart figures</source>
+        <translation>Exporter les chiffres des graphiques</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the log</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "actions/transport_dialog.h"
 #include "actions/upgrade_dialog.h"
 #include "app/language.h"
+#include "chronicle/chronicle_window.h"
 #include "flow/new_game.h"
 #include "flow/new_game_window.h"
 #include "flow/select_window.h"
@@ -286,6 +287,10 @@ class LanguagesTest : public QObject {
         {"upgrade", Dialog_<UpgradeDialog>()},
         {"status", Dialog_<StatusWindow>()},
         {"save", Dialog_<SaveDialog>()},
+        {"chronicle",
+         [](testing::TestSession& t, MainMapWindow* map) -> QWidget* {
+           return OpenChronicle(t.session, map);
+         }},
         {"load",
          [](testing::TestSession& t, MainMapWindow*) -> QWidget* {
            return new LoadDialog(t.session, nullptr);
@@ -414,6 +419,11 @@ class LanguagesTest : public QObject {
         QCOMPARE(opens, before + 1);
         QCOMPARE(opened, Command(c));
       }
+      // The chronicle's letter opens the chronicle.
+      QKeyEvent chronicle(QEvent::KeyPress, 0, Qt::NoModifier,
+                          QString(AccessKey(ChronicleCaption())));
+      QApplication::sendEvent(map, &chronicle);
+      QVERIFY2(map->findChild<ChronicleWindow*>(), language);
       t.state().GameOver = true;
       delete map;
     }
