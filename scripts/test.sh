@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the suite (rules, windows, the real program), then the
 # same suite under the sanitizers, a minute of fuzzing of the saved-game reader and a check of the
-# installed program. TARNOVIA_QUICK=1 runs the suite alone.
+# installed program and of the Debian package on a clean system. TARNOVIA_QUICK=1 runs the suite
+# alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" "$root/build"
@@ -13,4 +14,6 @@ if [ "${TARNOVIA_QUICK:-0}" != 1 ]; then
   bash "$root/scripts/fuzz.sh" 60
   echo "== the installed program"
   bash "$root/scripts/check_install.sh" "$root/build"
+  echo "== the Debian package, built, installed on a clean system and played there"
+  bash "$root/scripts/check_package.sh"
 fi
