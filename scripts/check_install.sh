@@ -14,61 +14,19 @@ if [ "${1:-}" = --inside ]; then
   game=$2
   home=$3
   runas=$4
-  wait_window() {  # a visible window by its exact title
-    local id=""
-    for _ in $(seq 1 100); do
-      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-      [ -n "$id" ] && { echo "$id"; return 0; }
-      sleep 0.1
-    done
-    fail "the window \"$1\" did not appear"
-  }
-  click() {  # window, x and y inside it
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-    sleep 0.3
-  }
-  type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+  # shellcheck source=scripts/game_driver.sh
+  . "$root/scripts/game_driver.sh"
 
   # shellcheck disable=SC2086
   $runas env -u XAUTHORITY HOME="$home" TMPDIR="$home" XDG_DATA_HOME= "$game" \
     >"$home/game.log" 2>&1 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  title=""
-  for _ in $(seq 1 100); do
-    title=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-    [ -n "$title" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended at once: $(cat "$home/game.log")"
-    sleep 0.1
-  done
-  [ -n "$title" ] || fail "the title screen did not appear"
-  eval "$(xdotool getwindowgeometry --shell "$title")"
-  if [ "$WIDTH" != 400 ] || [ "$HEIGHT" != 223 ]; then
-    fail "the title screen is ${WIDTH}x${HEIGHT}, not 400x223"
-  fi
+  title=$(wait_title_screen "$pid") || fail "$(cat "$home/game.log")"
   echo "check_install: the installed program shows its title screen"
 
-  click "$title" 290 137                       # Play Game
-  setup=$(wait_window "Tarnovia - New Game")
-  click "$setup" 300 209                       # Continue > with two players
-  click "$setup" 240 49                        # first name box
-  type_text "Ann"
-  click "$setup" 240 81                        # second name box
-  type_text "Computer"
-  xdotool key Return
-  pick=$(wait_window "Tarnovia - Territory Select")
-  click "$pick" 226 110                        # territory number box
-  type_text "9"
-  xdotool key Return
-  report=$(wait_window "Tarnovia - Upkeep")
-  click "$report" 210 309                      # Continue
-  map=$(wait_window "Tarnovia - Ann's turn")
-  click "$map" 577 473                         # Save
-  save=$(wait_window "Tarnovia - Save Game")
-  click "$save" 100 65                         # name box
-  type_text "First Game"
-  xdotool key Return
+  map=$(new_game_to_map "$title")
+  save_game "$map" "First Game"
   for _ in $(seq 1 50); do
     saved=$(find "$home" -name '*.tns' 2>/dev/null | head -n 1)
     [ -n "$saved" ] && break

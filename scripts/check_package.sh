@@ -20,43 +20,24 @@ if [ "${1:-}" = --inside ]; then
   uid=$3
   shots=$4
   log=$sysroot/home/player/game.log
-  wait_window() {  # a visible window by its exact title
-    local id=""
-    for _ in $(seq 1 100); do
-      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-      [ -n "$id" ] && { echo "$id"; return 0; }
-      sleep 0.1
-    done
-    fail "the window \"$1\" did not appear: $(cat "$log")"
-  }
-  click() {  # window, x and y inside it
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-    sleep 0.3
-  }
-  type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+  # shellcheck source=scripts/game_driver.sh
+  . "$root/scripts/game_driver.sh"
   shoot() { sleep 0.5; import -window root "$shots/$1.png"; }
-  # Starts the game from the menu's command in a login shell of the player, as a desktop does;
+  # Starts the game by the menu's command in a login shell of the player, as a desktop does;
   # sets game (its pid) and title (its title screen).
   start_game() {
     chroot "$sysroot" su -l player -c \
       "DISPLAY=$DISPLAY XDG_RUNTIME_DIR=/run/user/$uid exec tarnovia" >>"$log" 2>&1 &
     local launcher=$!
-    game="" title=""
+    game=""
     for _ in $(seq 1 150); do
-      [ -n "$game" ] || game=$(pgrep -u "$uid" -x tarnovia | head -n 1 || true)
-      if [ -n "$game" ]; then
-        title=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)
-        [ -n "$title" ] && break
-      fi
-      kill -0 "$launcher" 2>/dev/null || fail "the game ended at once: $(cat "$log")"
+      game=$(pgrep -u "$uid" -x tarnovia | head -n 1 || true)
+      [ -n "$game" ] && break
+      kill -0 "$launcher" 2>/dev/null || fail "the game did not start: $(cat "$log")"
       sleep 0.1
     done
-    [ -n "$title" ] || fail "the title screen did not appear: $(cat "$log")"
-    eval "$(xdotool getwindowgeometry --shell "$title")"
-    if [ "$WIDTH" != 400 ] || [ "$HEIGHT" != 223 ]; then
-      fail "the title screen is ${WIDTH}x${HEIGHT}, not 400x223"
-    fi
+    [ -n "$game" ] || fail "the game did not start: $(cat "$log")"
+    title=$(wait_title_screen "$game") || fail "$(cat "$log")"
   }
   stop_game() {
     kill "$game"
@@ -70,28 +51,10 @@ if [ "${1:-}" = --inside ]; then
   start_game
   shoot title
   say "the installed game shows its title screen"
-  click "$title" 290 137                       # Play Game
-  setup=$(wait_window "Tarnovia - New Game")
-  click "$setup" 300 209                       # Continue > with two players
-  click "$setup" 240 49                        # first name box
-  type_text "Ann"
-  click "$setup" 240 81                        # second name box
-  type_text "Computer"
-  xdotool key Return
-  pick=$(wait_window "Tarnovia - Territory Select")
-  click "$pick" 226 110                        # territory number box
-  type_text "9"
-  xdotool key Return
-  report=$(wait_window "Tarnovia - Upkeep")
-  click "$report" 210 309                      # Continue
-  map=$(wait_window "Tarnovia - Ann's turn")
+  map=$(new_game_to_map "$title")
   shoot map
   say "a new game reaches the map"
-  click "$map" 577 473                         # Save
-  save=$(wait_window "Tarnovia - Save Game")
-  click "$save" 100 65                         # name box
-  type_text "First Game"
-  xdotool key Return
+  save_game "$map" "First Game"
   saved=$sysroot/home/player/.local/share/Tarnovia/"first game.tns"
   for _ in $(seq 1 50); do
     [ -f "$saved" ] && break
@@ -102,11 +65,7 @@ if [ "${1:-}" = --inside ]; then
   stop_game
 
   start_game
-  click "$title" 290 161                       # Load Game
-  load=$(wait_window "Tarnovia - Load Game")
-  click "$load" 80 50                          # the only saved game in the list
-  click "$load" 70 233                         # Load Game
-  wait_window "Tarnovia - Ann's turn" >/dev/null
+  load_first_game "$title" >/dev/null
   shoot loaded
   say "the saved game loads again in a new start"
   stop_game
@@ -302,6 +261,13 @@ install_package() {
   say "$(grep -c '^Setting up' "$work/install.log") packages set up from the archive and the .deb"
   chroot "$sysroot" dpkg -L tarnovia >"$work/package-files"
   [ -x "$sysroot/usr/games/tarnovia" ] || fail "the package has no /usr/games/tarnovia"
+  # The game's Arial is Liberation Sans, and the rest of the interface needs a sans-serif font
+  # that is not the monospaced Liberation.
+  local arial sans
+  arial=$(chroot "$sysroot" fc-match -f '%{family}' Arial)
+  sans=$(chroot "$sysroot" fc-match -f '%{family}' sans-serif)
+  [[ $arial == *"Liberation Sans"* ]] || fail "Arial is $arial on the clean system, not Liberation Sans"
+  [[ $sans == *"DejaVu Sans"* ]] || fail "sans-serif is $sans on the clean system, not DejaVu Sans"
   chroot "$sysroot" useradd --create-home --shell /bin/bash player
   uid=$(chroot "$sysroot" id -u player)
   install -d -m 700 -o "$uid" -g "$uid" "$sysroot/run/user/$uid"
