@@ -120,11 +120,12 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
+set -o errtrace
 trap 'echo "check_package: failed at line $LINENO" >&2' ERR
 
 tools() {
   apt_install dpkg-dev debhelper fakeroot lintian debootstrap debian-archive-keyring \
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick procps
   mkdir -p "$src"
   tar -C "$root" --exclude='./build*' --exclude='./obj-*' --exclude=./.git -cf - . |
     tar -C "$src" -xf -
@@ -211,6 +212,9 @@ cache_is_current() {
 clean_system() {
   local base=$cache/$suite
   mkdir -p "$cache/archives/partial"
+  # Another check on this machine waits until this one is done with the cache.
+  exec 9>"$cache/lock"
+  flock -w 3600 9 || fail "another check kept $cache locked for an hour"
   if cache_is_current; then
     say "the cached $suite system is current"
   else
