@@ -7,6 +7,9 @@ noisy distance so the borders wander like real ones.  Borders are traced
 from the raster into shared polylines, simplified and smoothed, so
 neighbouring territories share exactly the same border line.
 
+The territories themselves (numbers, names, marker points, neighbours, oil) come from
+src/game/territories.txt, the table the game is built from.
+
 Run:  python3 assets/tools/make_map.py
 """
 import math
@@ -20,52 +23,32 @@ OUT = os.path.join(os.path.dirname(HERE), "map.svg")
 FONT = "Liberation Sans, Arial, DejaVu Sans, sans-serif"
 
 # ---------------------------------------------------------------- territories
-# number: (name, x, y, neighbours)
-TERR = {
-    1: ("Alaskan Territory", 86, 62, [2, 29]),
-    2: ("Vancouver Territory", 111, 80, [1, 3, 6, 7]),
-    3: ("Montreal Territory", 136, 84, [2, 4, 7, 8]),
-    4: ("Quebec Territory", 200, 87, [3, 8, 5]),
-    5: ("Greenland", 280, 47, [4, 16]),
-    6: ("Western USA", 81, 131, [2, 7, 9]),
-    7: ("Midwest USA", 110, 134, [2, 3, 6, 8, 9]),
-    8: ("Eastern USA", 144, 136, [3, 4, 7, 11]),
-    9: ("Mexico", 92, 166, [6, 7, 10]),
-    10: ("Central America", 118, 192, [9, 11, 12]),
-    11: ("Caribbean", 150, 175, [8, 10, 12]),
-    12: ("Colombian Territory", 169, 206, [10, 11, 13, 14]),
-    13: ("Peruvian Territory", 155, 255, [12, 14, 15]),
-    14: ("Brazilian Territory", 206, 250, [12, 13, 15, 23]),
-    15: ("Argentinian Territory", 195, 294, [13, 14]),
-    16: ("England", 315, 103, [5, 18]),
-    17: ("Spain", 312, 135, [23, 18, 24]),
-    18: ("French Territory", 335, 124, [16, 17, 20]),
-    19: ("Scandanavian Territory", 376, 74, [20, 21, 29, 30]),
-    20: ("German Territory", 360, 122, [18, 19, 21, 22, 24]),
-    21: ("Polish Territory", 385, 108, [19, 20, 30]),
-    22: ("Turkish Territory", 412, 142, [20, 24, 28, 30, 32]),
-    23: ("Western Africa", 316, 182, [17, 24, 25, 14]),
-    24: ("Northern Africa", 374, 162, [17, 20, 22, 28, 23, 25]),
-    25: ("Middle Africa", 392, 199, [23, 24, 26, 28]),
-    26: ("Southern Africa", 382, 243, [25, 27]),
-    27: ("South Africa", 381, 285, [26]),
-    28: ("Suadi Arabian Territory", 427, 172, [22, 24, 25, 32]),
-    29: ("Northern Russia", 508, 69, [19, 30, 31, 33, 34, 1]),
-    30: ("Ukranian Territory", 410, 108, [19, 21, 22, 29, 31]),
-    31: ("Western Russia", 460, 106, [29, 30, 32, 33, 36]),
-    32: ("Middle East", 466, 148, [22, 28, 31, 36, 37]),
-    33: ("Eastern Russia", 532, 100, [29, 31, 36, 34]),
-    34: ("Manchurian Territory", 588, 111, [29, 33, 35, 36]),
-    35: ("Japan", 636, 127, [34]),
-    36: ("China", 554, 144, [31, 32, 33, 34, 37, 38]),
-    37: ("India", 504, 174, [32, 36, 38]),
-    38: ("Southern Asia", 550, 180, [36, 37, 39]),
-    39: ("Indonesian Territory", 602, 227, [38, 40, 41]),
-    40: ("New Guinean Territory", 660, 240, [39, 42]),
-    41: ("Western Australia", 600, 288, [39, 42]),
-    42: ("Eastern Australia", 640, 294, [40, 41]),
-}
-OIL = [1, 7, 28, 29, 32, 33]
+TABLE = os.path.join(os.path.dirname(os.path.dirname(HERE)), "src", "game", "territories.txt")
+
+
+def read_territories(path=TABLE):
+    """The territory table the game is built from: {number: (name, x, y, neighbours)}, oil fields."""
+    terr, oil = {}, []
+    with open(path, encoding="utf-8") as f:
+        for line_number, line in enumerate(f, 1):
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            parts = line.split(None, 6)
+            try:
+                number, x, y, _wealth = (int(v) for v in parts[:4])
+                neighbours = [int(v) for v in parts[5].split(",")]
+                name = parts[6].strip()
+                if parts[4] not in ("oil", "-"):
+                    raise ValueError(parts[4])
+            except (ValueError, IndexError):
+                sys.exit("%s:%d: expected: number x y wealth oil|- neighbours name" % (path, line_number))
+            terr[number] = (name, x, y, neighbours)
+            if parts[4] == "oil":
+                oil.append(number)
+    return terr, oil
+
+
+TERR, OIL = read_territories()
 
 # Extra seed points that shape each territory (the marker point is always a seed).
 SEEDS = {
@@ -616,12 +599,12 @@ def tree(x, y):
         fmt(x), fmt(y), fmt(x - 0.5), fmt(y - 0.5))
 
 
-def oil_symbol(x, y):
+def oil_symbol(t, x, y):
     # a black oil drop with a highlight
-    return ('<g transform="translate(%s %s)">'
+    return ('<g id="oil%d" transform="translate(%s %s)">'
             '<path d="M0 -4.6C1.2 -2.6 3.1 -0.6 3.1 1.4A3.1 3.1 0 0 1 -3.1 1.4C-3.1 -0.6 -1.2 -2.6 0 -4.6Z" fill="#0a0a0a" stroke="#f0dc9a" stroke-width="0.6"/>'
             '<path d="M-1.6 1.1A1.6 1.6 0 0 0 -0.4 2.9" fill="none" stroke="#ffffff" stroke-opacity="0.75" stroke-width="0.7" stroke-linecap="round"/>'
-            '</g>') % (fmt(x), fmt(y))
+            '</g>') % (t, fmt(x), fmt(y))
 
 
 def compass(cx, cy, r):
@@ -798,29 +781,39 @@ def main():
     A('<path d="%s" fill="url(#ice)" stroke="#5d7486" stroke-width="0.8"/>\n' % path_of(ant, True))
 
     # sea lanes (drawn under the land so only the sea part shows)
-    lane_svg = ['<g fill="none" stroke="#e4f1fb" stroke-opacity="0.85" stroke-width="1.1" stroke-dasharray="3 2.2" stroke-linecap="round">']
+    # (id, path data); the ids let the map test find each lane with its two territories
+    lane_paths = []
     for a, b in lanes:
         if (a, b) == (1, 29):
             continue
         pa = coast_pts[a]
         pb = coast_pts[b]
-        best = None
-        for p in pa:
-            for q in pb:
-                d = (p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2
-                if best is None or d < best[0]:
-                    best = (d, p, q)
-        d, p, q = best
-        # lead the lane a little into the land on both sides, toward the points
-        dist = math.sqrt(d)
-        over = max(4.0, (16.0 - dist) / 2.0)
 
-        def into(pt, other):
-            # carry the lane on a little past the coast, along the crossing
-            vx, vy = pt[0] - other[0], pt[1] - other[1]
-            ln = math.hypot(vx, vy) or 1
-            return (pt[0] + vx / ln * over, pt[1] + vy / ln * over)
-        p2, q2 = into(p, q), into(q, p)
+        def crossing(p, q):
+            # lead the lane a little into the land on both sides, along the crossing
+            dist = math.hypot(p[0] - q[0], p[1] - q[1])
+            over = max(4.0, (16.0 - dist) / 2.0)
+
+            def into(pt, other):
+                vx, vy = pt[0] - other[0], pt[1] - other[1]
+                ln = math.hypot(vx, vy) or 1
+                return (pt[0] + vx / ln * over, pt[1] + vy / ln * over)
+            return dist, into(p, q), into(q, p)
+
+        def lands_elsewhere(pt, t):
+            x, y = int(pt[0]), int(pt[1])
+            return 0 <= x < W and 0 <= y < H and lab[y][x] not in (t, -1)
+
+        # The shortest crossing that does not end in a third territory: near a border the
+        # shortest one can end on the far side of it and point the player at the wrong land.
+        pairs = [((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2, p, q) for p in pa for q in pb]
+        pairs.sort(key=lambda c: c[0])  # stable: among equals the first found, as before
+        dist, p2, q2 = crossing(pairs[0][1], pairs[0][2])
+        for _, p, q in pairs:
+            candidate = crossing(p, q)
+            if not lands_elsewhere(candidate[1], a) and not lands_elsewhere(candidate[2], b):
+                dist, p2, q2 = candidate
+                break
         if dist > 30:
             # gentle curve for long lanes
             mx, my = (p2[0] + q2[0]) / 2, (p2[1] + q2[1]) / 2
@@ -828,15 +821,14 @@ def main():
             ln = math.hypot(nx, ny) or 1
             bend = min(18, dist * 0.12)
             cx, cy = mx + nx / ln * bend, my + ny / ln * bend
-            lane_svg.append('<path d="M%s %sQ%s %s %s %s"/>' % (fmt(p2[0]), fmt(p2[1]), fmt(cx), fmt(cy), fmt(q2[0]), fmt(q2[1])))
+            lane_paths.append(("lane%d-%d" % (a, b), "M%s %sQ%s %s %s %s" % (fmt(p2[0]), fmt(p2[1]), fmt(cx), fmt(cy), fmt(q2[0]), fmt(q2[1]))))
         else:
-            lane_svg.append('<path d="M%s %sL%s %s"/>' % (fmt(p2[0]), fmt(p2[1]), fmt(q2[0]), fmt(q2[1])))
+            lane_paths.append(("lane%d-%d" % (a, b), "M%s %sL%s %s" % (fmt(p2[0]), fmt(p2[1]), fmt(q2[0]), fmt(q2[1]))))
     # Alaska - Northern Russia: across the date line, off both edges
     ak = min(coast_pts[1], key=lambda p: p[0])
     ru = max(coast_pts[29], key=lambda p: p[0])
-    lane_svg.append('<path d="M%s %sQ%s %s 13 %s"/>' % (fmt(ak[0] + 3), fmt(ak[1]), fmt((ak[0] + 13) / 2), fmt(ak[1] - 6), fmt(ak[1] - 4)))
-    lane_svg.append('<path d="M%s %sQ%s %s 737 %s"/>' % (fmt(ru[0] - 3), fmt(ru[1]), fmt((ru[0] + 737) / 2), fmt(ru[1] - 6), fmt(ru[1] - 4)))
-    lane_svg.append('</g>\n')
+    lane_paths.append(("lane1-29a", "M%s %sQ%s %s 13 %s" % (fmt(ak[0] + 3), fmt(ak[1]), fmt((ak[0] + 13) / 2), fmt(ak[1] - 6), fmt(ak[1] - 4))))
+    lane_paths.append(("lane1-29b", "M%s %sQ%s %s 737 %s" % (fmt(ru[0] - 3), fmt(ru[1]), fmt((ru[0] + 737) / 2), fmt(ru[1] - 6), fmt(ru[1] - 4))))
     arrow_y_l = ak[1] - 4
     arrow_y_r = ru[1] - 4
 
@@ -849,6 +841,8 @@ def main():
         d = "".join(path_of(r, True) for r in terr_rings[t])
         A('<defs><path id="t%d" d="%s"/></defs><use xlink:href="#t%d" fill="%s"/>\n' % (t, d, t, col))
     A('</g>\n')
+    # the marker point each territory was drawn around, for the map test (draws nothing)
+    A('<g>' + "".join('<g id="marker%d" transform="translate(%d %d)"/>' % (t, TERR[t][1], TERR[t][2]) for t in TERR) + '</g>\n')
     # lighting overlay over all land
     A('<g fill="url(#light)" fill-rule="evenodd">' + "".join('<use xlink:href="#t%d"/>' % t for t in TERR) + '</g>\n')
 
@@ -887,8 +881,9 @@ def main():
     A('</g>\n')
 
     # sea lanes on top of the land so that short crossings stay visible
-    A('<g fill="none" stroke="#0b1a2a" stroke-opacity="0.45" stroke-width="2.6" stroke-linecap="round">' + ''.join(lane_svg[1:-1]) + '</g>\n')
-    A(''.join(lane_svg))
+    A('<g fill="none" stroke="#0b1a2a" stroke-opacity="0.45" stroke-width="2.6" stroke-linecap="round">' + ''.join('<path d="%s"/>' % d for _, d in lane_paths) + '</g>\n')
+    A('<g fill="none" stroke="#e4f1fb" stroke-opacity="0.85" stroke-width="1.1" stroke-dasharray="3 2.2" stroke-linecap="round">'
+      + ''.join('<path id="%s" d="%s"/>' % lane for lane in lane_paths) + '</g>\n')
 
     # sea names
     def label(x, y, text, size=8.5, spacing=None, op=0.55):
@@ -958,10 +953,10 @@ def main():
         chosen = best[1]
         numrects.append(chosen)
         bx, by, bx2, by2 = chosen
-        badges.append('<path d="M%s %sH%sA2.5 2.5 0 0 1 %s %sV%sA2.5 2.5 0 0 1 %s %sH%sA2.5 2.5 0 0 1 %s %sV%sA2.5 2.5 0 0 1 %s %sZ" fill="#120e08" fill-opacity="0.82" stroke="#e2c878" stroke-opacity="0.7" stroke-width="0.5"/>' % (
-            fmt(bx + 2.5), fmt(by), fmt(bx2 - 2.5), fmt(bx2), fmt(by + 2.5), fmt(by2 - 2.5), fmt(bx2 - 2.5), fmt(by2),
+        badges.append('<g id="badge%d"><path d="M%s %sH%sA2.5 2.5 0 0 1 %s %sV%sA2.5 2.5 0 0 1 %s %sH%sA2.5 2.5 0 0 1 %s %sV%sA2.5 2.5 0 0 1 %s %sZ" fill="#120e08" fill-opacity="0.82" stroke="#e2c878" stroke-opacity="0.7" stroke-width="0.5"/>' % (
+            t, fmt(bx + 2.5), fmt(by), fmt(bx2 - 2.5), fmt(bx2), fmt(by + 2.5), fmt(by2 - 2.5), fmt(bx2 - 2.5), fmt(by2),
             fmt(bx + 2.5), fmt(bx), fmt(by2 - 2.5), fmt(by + 2.5), fmt(bx + 2.5), fmt(by)))
-        badges.append('<text x="%s" y="%s" font-family="%s" font-size="8.5" font-weight="bold" fill="#f6e7b4" text-anchor="middle">%d</text>' % (
+        badges.append('<text x="%s" y="%s" font-family="%s" font-size="8.5" font-weight="bold" fill="#f6e7b4" text-anchor="middle">%d</text></g>' % (
             fmt((bx + bx2) / 2), fmt(by2 - 2.2), FONT, t))
     A('<g>' + "".join(badges) + '</g>\n')
     oils = []
@@ -985,7 +980,7 @@ def main():
         if best is None:
             print("WARNING: no oil place for", t)
             continue
-        oils.append(oil_symbol(best[1], best[2]))
+        oils.append(oil_symbol(t, best[1], best[2]))
         numrects.append(best[3])
     A("".join(oils) + "\n")
 
