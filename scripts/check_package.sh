@@ -278,6 +278,28 @@ install_package() {
   system_paths >"$work/before"
 }
 
+# Run as the player without any display: help and the version answer without a window.
+as_player() { chroot "$sysroot" su -l player -c "$1" >"$work/out" 2>"$work/err"; }
+
+command_line() {
+  [ -f "$sysroot/usr/share/man/man6/tarnovia.6.gz" ] || fail "the manual page is not installed"
+  if ! as_player "tarnovia --help" || ! grep -q -- --version "$work/out"; then
+    say "the installed game has no command line of its own yet"
+    return 0
+  fi
+  grep -q -- --lang "$work/out" || fail "tarnovia --help does not name --lang: $(cat "$work/out")"
+  local version
+  version=$(cd "$src" && dpkg-parsechangelog -S Version)
+  as_player "tarnovia --version" || fail "tarnovia --version failed: $(cat "$work/err")"
+  grep -qx "tarnovia $version" "$work/out" ||
+    fail "tarnovia --version says \"$(cat "$work/out")\", not tarnovia $version"
+  if as_player "tarnovia --no-such-option"; then fail "an unknown option was accepted"; fi
+  if [ ! -s "$work/err" ] || [ -s "$work/out" ]; then
+    fail "an unknown option is not reported on standard error alone"
+  fi
+  say "tarnovia --help and --version answer without a window; a wrong option is refused"
+}
+
 play() {
   local shots=$cache/shots
   rm -rf "$shots"
@@ -312,6 +334,7 @@ timed "package build (with the suite, offscreen)" build
 timed "lintian" check_lintian
 timed "clean $suite system" clean_system
 timed "install with its dependencies" install_package
+timed "the command line of the installed game" command_line
 timed "play the installed game" play
 timed "remove" remove_package
 echo "== how long each step took"
