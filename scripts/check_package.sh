@@ -15,19 +15,21 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 say() { echo "check_package: $*"; }
 
 if [ "${1:-}" = --inside ]; then
-  # Under Xvfb: $2 the clean system, $3 the player's uid, $4 where the screenshots go.
+  # Under Xvfb: $2 the clean system, $3 the player's uid, $4 where the screenshots go, $5 the
+  # menu entry's command.
   sysroot=$2
   uid=$3
   shots=$4
+  command=$5
   log=$sysroot/home/player/game.log
   # shellcheck source=scripts/game_driver.sh
   . "$root/scripts/game_driver.sh"
   shoot() { sleep 0.5; import -window root "$shots/$1.png"; }
-  # Starts the game by the menu's command in a login shell of the player, as a desktop does;
-  # sets game (its pid) and title (its title screen).
+  # Starts the game by the menu entry's command in a login shell of the player, as a desktop
+  # does; sets game (its pid) and title (its title screen).
   start_game() {
     chroot "$sysroot" su -l player -c \
-      "DISPLAY=$DISPLAY XDG_RUNTIME_DIR=/run/user/$uid exec tarnovia" >>"$log" 2>&1 &
+      "DISPLAY=$DISPLAY XDG_RUNTIME_DIR=/run/user/$uid exec $command" >>"$log" 2>&1 &
     local launcher=$!
     game=""
     for _ in $(seq 1 150); do
@@ -265,6 +267,11 @@ install_package() {
   say "$(grep -c '^Setting up' "$work/install.log") packages set up from the archive and the .deb"
   chroot "$sysroot" dpkg -L tarnovia >"$work/package-files"
   [ -x "$sysroot/usr/games/tarnovia" ] || fail "the package has no /usr/games/tarnovia"
+  local entry=$sysroot/usr/share/applications/tarnovia.desktop
+  [ -f "$entry" ] || fail "the package has no menu entry"
+  grep -qE '^Categories=(.*;)?Game;' "$entry" || fail "the menu entry is not in the Games menu"
+  command=$(sed -n 's/^Exec=//p' "$entry")
+  [ -n "$command" ] || fail "the menu entry has no command"
   # The game's Arial is Liberation Sans, and the rest of the interface needs a sans-serif font
   # that is not the monospaced Liberation.
   local arial sans
@@ -304,7 +311,8 @@ play() {
   local shots=$cache/shots
   rm -rf "$shots"
   mkdir -p "$shots"
-  xvfb-run -a -s "-ac -screen 0 1024x768x24" bash "$0" --inside "$sysroot" "$uid" "$shots"
+  xvfb-run -a -s "-ac -screen 0 1024x768x24" \
+    bash "$0" --inside "$sysroot" "$uid" "$shots" "$command"
   say "screenshots: $shots/title.png, map.png, loaded.png"
 }
 
