@@ -36,8 +36,9 @@ void HumanBattle(benchmark::State& bench, bool defense) {
     s.Players[0] = start.Players[0];
     s.Players[1] = start.Players[1];
     s.Players[0].AttacksLeft = 2;
-    AttackResult r = Attck(s, random, view, "7", "6", "200", "30");
-    if (r.Outcome != AttackResult::Kind::Fought) {
+    AttackOutcome r = AttackTerritory(s, random, "7", "6", "200", "30");
+    ShowOnView(view, r);
+    if (!r.IsDone()) {
       bench.SkipWithError("the attack was refused");
       break;
     }
@@ -62,7 +63,9 @@ void HumanBattleSystemRandom(benchmark::State& bench) {
     s.Players[0] = start.Players[0];
     s.Players[1] = start.Players[1];
     s.Players[0].AttacksLeft = 2;
-    benchmark::DoNotOptimize(Attck(s, random, view, "7", "6", "200", "30"));
+    AttackOutcome r = AttackTerritory(s, random, "7", "6", "200", "30");
+    ShowOnView(view, r);
+    benchmark::DoNotOptimize(r);
   }
 }
 BENCHMARK(HumanBattleSystemRandom);

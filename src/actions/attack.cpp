@@ -12,10 +12,9 @@ namespace {
 const std::string InvalidAttack = std::string("You entered invalid attack data...") + LineBreak +
                                   "Check the validity of your attack and try again.";
 
-AttackResult Refuse(std::string text) {
-  AttackResult r;
-  r.Outcome = AttackResult::Kind::Refused;
-  r.Refusal = std::move(text);
+AttackOutcome Refuse(Outcome refusal) {
+  AttackOutcome r;
+  static_cast<Outcome&>(r) = std::move(refusal);
   return r;
 }
 
@@ -76,48 +75,30 @@ Report BattleReport(const GameState& state, int target, const BattleResult& batt
 
 }  // namespace
 
-AttackStatus AttacksLeftStatus(const GameState& state) {
-  switch (state.Current().AttacksLeft) {
-    case 2:
-      return {"You have 2 attacks left this turn.", true};
-    case 1:
-      return {"You have 1 attack left this turn.", true};
-    default:
-      return {"You have 0 attacks left this turn.", false};
-  }
+CommandStatus AttacksLeftStatus(const GameState& state) {
+  return LeftThisTurn(state.Current().AttacksLeft, "attack", "attacks");
 }
 
-AttackResult Attck(GameState& state, Random& random, GameView& view, std::string_view from,
-                   std::string_view to, std::string_view troops, std::string_view tanks) {
-  AttackResult result;
-  if (!AttacksLeftStatus(state).CanAttack) {
-    result.Outcome = AttackResult::Kind::Beep;
-    return result;
-  }
+AttackOutcome AttackTerritory(GameState& state, Random& random, std::string_view from,
+                              std::string_view to, std::string_view troops,
+                              std::string_view tanks) {
+  if (!AttacksLeftStatus(state).Usable) return Refuse(Outcome::JustBeep());
   random.Reseed();
   Orders orders;
   if (std::optional<std::string> refusal = Validate(state, from, to, troops, tanks, orders)) {
-    return Refuse(std::move(*refusal));
+    return Refuse(Outcome::Refuse(std::move(*refusal)));
   }
 
   Territory& src = state.Territories[static_cast<std::size_t>(orders.source)];
   src.Troops = static_cast<i16>(src.Troops - orders.force.Troops);
   src.Tanks = static_cast<i16>(src.Tanks - orders.force.Tanks);
   --state.Current().AttacksLeft;
-  result.Outcome = AttackResult::Kind::Fought;
+  AttackOutcome result;
+  static_cast<Outcome&>(result) = Outcome::Made(true);
+  result.Sound = ClipGun;
   result.Battle = FightBattle(state, random, state.CurrentPlayer, orders.target, orders.force);
-  result.BattleReport = BattleReport(state, orders.target, result.Battle);
-
-  if (src.Troops == 0 && src.Tanks == 0) {
-    ReleaseTerritory(state, orders.source);
-    if (CheckEliminated(state, state.CurrentPlayer)) {
-      result.BattleReport.Body +=
-          "You have killed yourself... you have no troops or tanks remaining.";
-    }
-  }
-  view.PlaySound(ClipGun);
-  view.RefreshMap();
-  view.ShowReport(result.BattleReport);
+  result.Details = BattleReport(state, orders.target, result.Battle);
+  AbandonIfEmpty(state, orders.source, result.Details->Body);
   return result;
 }
 

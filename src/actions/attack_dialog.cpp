@@ -5,38 +5,28 @@
 #include <QLineEdit>
 
 #include "actions/attack.h"
+#include "actions/show_outcome.h"
 #include "actions/strike.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
-#include "screens/messages.h"
 
 namespace tarnovia {
 
 AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmAttack"), QStringLiteral("Tarnovia - Attack"),
-                 QSize(280, 384), WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+    : ActionDialog(session, parent, QStringLiteral("frmAttack"),
+                   QStringLiteral("Tarnovia - Attack"), QSize(280, 384),
+                   WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   const QFont heading = look::ArialFont(12, true);
 
   AddLabel("lbl1", QStringLiteral("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
   lblAttack_ = AddButton("lblAttack", QStringLiteral("Attack"), QRect(90, 174, 100, 26),
                          [this] { Attck(); });
-  const std::vector<QLineEdit*> boxes = AddEntryRows(
-      {
-          {"lbl3", "Attacking territory #:", "txtC1", 2},
-          {"Label1", "Defending territory #:", "txtC2", 2},
-          {"lbl4", "Number of Troops:", "txtTroops", 3},
-          {"lbl5", "Number of Tanks:", "txtTanks", 3},
-      },
-      44, 166, 186, lblAttack_);
-  txtC1_ = boxes[0];
-  txtC2_ = boxes[1];
-  txtTroops_ = boxes[2];
-  txtTanks_ = boxes[3];
-  const AttackStatus attacks = AttacksLeftStatus(session.state);
+  AddOrderRows("Attacking territory #:", "Defending territory #:", lblAttack_);
+  const CommandStatus attacks = AttacksLeftStatus(session.state);
   AddLabel("lblA", look::ToQt(attacks.Text), QRect(16, 206, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
-  lblAttack_->setEnabled(attacks.CanAttack);
+  lblAttack_->setEnabled(attacks.Usable);
 
   auto* line = new QFrame(this);
   line->setObjectName(QStringLiteral("Line1"));
@@ -50,10 +40,10 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   AddLabel("Label2", QStringLiteral("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white,
            caption);
   txtN_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, lblStrike_);
-  const NukeStatus bomb = BombStatus(session.state);
+  const CommandStatus bomb = BombStatus(session.state);
   AddLabel("lblN", look::ToQt(bomb.Text), QRect(16, 352, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
-  lblStrike_->setEnabled(bomb.CanStrike);
+  lblStrike_->setEnabled(bomb.Usable);
 
   setTabOrder(txtTanks_, txtN_);
   txtC1_->setFocus();
@@ -61,36 +51,15 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
 
 void AttackDialog::Attck() {
   GameSession& s = session();
-  const AttackResult result = tarnovia::Attck(
-      s.state, s.random(), s.view(), look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
+  const AttackOutcome result = AttackTerritory(
+      s.state, s.random(), look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
       look::FromQt(txtTroops_->text()), look::FromQt(txtTanks_->text()));
-  switch (result.Outcome) {
-    case AttackResult::Kind::Beep:
-      s.messages().Beep();
-      return;
-    case AttackResult::Kind::Refused:
-      s.messages().Tell(result.Refusal);
-      return;
-    case AttackResult::Kind::Fought:
-      CloseQuietly();
-      return;
-  }
+  if (ShowOutcome(s, result)) CloseQuietly();
 }
 
 void AttackDialog::Strike() {
   GameSession& s = session();
-  const StrikeResult result = tarnovia::Strike(s.state, s.view(), look::FromQt(txtN_->text()));
-  switch (result.Outcome) {
-    case StrikeResult::Kind::Beep:
-      s.messages().Beep();
-      return;
-    case StrikeResult::Kind::Refused:
-      s.messages().Tell(result.Refusal);
-      return;
-    case StrikeResult::Kind::Struck:
-      CloseQuietly();
-      return;
-  }
+  if (ShowOutcome(s, tarnovia::Strike(s.state, look::FromQt(txtN_->text())))) CloseQuietly();
 }
 
 }  // namespace tarnovia

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/game_window.h"
+#include "actions/action_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ namespace tarnovia {
 
 // frmAttack: a normal attack in the upper half, the nuclear strike in the lower; closes itself
 // after a battle or a strike.
-class AttackDialog : public GameWindow {
+class AttackDialog : public ActionDialog {
   Q_OBJECT
  public:
   AttackDialog(GameSession& session, QWidget* parent);
@@ -19,10 +19,6 @@ class AttackDialog : public GameWindow {
   void Strike();
 
  private:
-  QLineEdit* txtC1_;
-  QLineEdit* txtC2_;
-  QLineEdit* txtTroops_;
-  QLineEdit* txtTanks_;
   QLineEdit* txtN_;
   LabelButton* lblAttack_;
   LabelButton* lblStrike_;

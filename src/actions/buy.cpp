@@ -8,20 +8,12 @@
 namespace tarnovia {
 namespace {
 
-BuyResult Refuse(std::string text) {
-  return BuyResult{std::move(text), std::nullopt};
-}
-
 // The territory box, looked at only when troops or tanks are asked for. Gives the index, or
 // the refusal in *refusal.
 int FactoryTerritory(const GameState& s, std::string_view text, const char* what,
                      std::optional<std::string>* refusal) {
-  std::string why;
-  const std::optional<int> found = TradeTerritory(text, "buy", what, &why);
-  if (!found) {
-    *refusal = why;
-    return -1;
-  }
+  const std::optional<int> found = TradeTerritory(text, "buy", what, refusal);
+  if (!found) return -1;
   const int index = *found;
   const auto t = static_cast<std::size_t>(index);
   if (!s.Current().Owns[t] || !s.Territories[t].HasFactory) {
@@ -38,47 +30,43 @@ std::string MoneyToSpend(const GameState& state) {
   return "You have $" + Num(state.Current().Money) + " to spend.";
 }
 
-BuyResult Buy(GameState& s, std::string_view territory, std::string_view troopsText,
-              std::string_view tanksText, std::string_view oilText) {
+Outcome Buy(GameState& s, std::string_view territory, std::string_view troopsText,
+            std::string_view tanksText, std::string_view oilText) {
   std::optional<std::string> refusal;
   int where = -1;
   const std::optional<double> troopsTyped = EntryOrZero(troopsText);
-  if (!troopsTyped) return Refuse(NoDeal);
+  if (!troopsTyped) return Outcome::Refuse(NoDeal);
   // The territory is asked for whenever a box holds anything but 0, even -3 or 0.5.
   if (*troopsTyped != 0) {
     where = FactoryTerritory(s, territory, "Troops", &refusal);
-    if (refusal) return Refuse(*refusal);
+    if (refusal) return Outcome::Refuse(*refusal);
   }
   const std::optional<double> tanksTyped = EntryOrZero(tanksText);
-  if (!tanksTyped) return Refuse(NoDeal);
+  if (!tanksTyped) return Outcome::Refuse(NoDeal);
   if (*tanksTyped != 0) {
     where = FactoryTerritory(s, territory, "Tanks", &refusal);
-    if (refusal) return Refuse(*refusal);
+    if (refusal) return Outcome::Refuse(*refusal);
   }
   const std::optional<double> oilTyped = EntryOrZero(oilText);
-  if (!oilTyped) return Refuse(NoDeal);
+  if (!oilTyped) return Outcome::Refuse(NoDeal);
 
-  const std::optional<int> troopsWhole = FloorToInt(*troopsTyped);
-  const std::optional<int> tanksWhole = FloorToInt(*tanksTyped);
-  const std::optional<int> oilWhole = FloorToInt(*oilTyped);
-  if (!troopsWhole || !tanksWhole || !oilWhole) return Refuse(NoDeal);
-  const long long troops = std::max(*troopsWhole, 0);
-  const long long tanks = std::max(*tanksWhole, 0);
-  const long long barrels = *oilWhole <= 2 ? 0 : *oilWhole;
-  if (troops == 0 && tanks == 0 && barrels == 0) return Refuse(NoDeal);
+  const std::optional<TradeCounts> counts = WholeCounts(*troopsTyped, *tanksTyped, *oilTyped);
+  if (!counts) return Outcome::Refuse(NoDeal);
+  const auto [troops, tanks, barrels] = *counts;
+  if (troops == 0 && tanks == 0 && barrels == 0) return Outcome::Refuse(NoDeal);
 
   // Oil comes in whole threes: 5 barrels are 3 for $1.
-  const long long kept = barrels - barrels % 3;
-  const long long oilCost = kept / 3;
+  const long long kept = barrels - barrels % BarrelsPerDollar;
+  const long long oilCost = kept / BarrelsPerDollar;
   const long long cost = TroopPrice * troops + TankPrice * tanks + oilCost;
   Player& me = s.Current();
-  if (!Fits16(cost)) return Refuse(NoDeal);
+  if (!Fits16(cost)) return Outcome::Refuse(NoDeal);
   if (cost > me.Money) {
     const long long shortfall = cost - me.Money;
-    if (!Fits16(shortfall)) return Refuse(NoDeal);
-    return Refuse(std::string("The cost of what you are buying exceeds your amount of money.") +
-                  LineBreak + "You need $" + Num(shortfall) +
-                  " more to complete that transaction.");
+    if (!Fits16(shortfall)) return Outcome::Refuse(NoDeal);
+    return Outcome::Refuse(
+        std::string("The cost of what you are buying exceeds your amount of money.") + LineBreak +
+        "You need $" + Num(shortfall) + " more to complete that transaction.");
   }
 
   // Every count must still fit once the purchase is made.
@@ -87,39 +75,16 @@ BuyResult Buy(GameState& s, std::string_view territory, std::string_view troopsT
       Fits16(me.Oil + kept) &&
       (troops == 0 || (Fits16(me.Troops + troops) && Fits16(place->Troops + troops))) &&
       (tanks == 0 || (Fits16(me.Tanks + tanks) && Fits16(place->Tanks + tanks)));
-  if (!fits) return Refuse(NoDeal);
+  if (!fits) return Outcome::Refuse(NoDeal);
 
-  Report report{"Tarnovia - Buy", "Details on current transaction:", "", std::nullopt};
-  long long spent = 0;
-  if (troops > 0) {
-    Territory& t = s.Territories[static_cast<std::size_t>(where)];
-    const long long amount = TroopPrice * troops;
-    spent += amount;
-    me.Money = *Store16(me.Money - amount);
-    me.Troops = *Store16(me.Troops + troops);
-    t.Troops = *Store16(t.Troops + troops);
-    report.Body += "You bought " + Num(troops) + " Troops for $" + Num(amount) + " in " + t.Name +
-                   "." + LineBreak;
-  }
-  if (tanks > 0) {
-    Territory& t = s.Territories[static_cast<std::size_t>(where)];
-    const long long amount = TankPrice * tanks;
-    spent += amount;
-    me.Money = *Store16(me.Money - amount);
-    me.Tanks = *Store16(me.Tanks + tanks);
-    t.Tanks = *Store16(t.Tanks + tanks);
-    report.Body += "You bought " + Num(tanks) + " Tanks for $" + Num(amount) + " in " + t.Name +
-                   "." + LineBreak;
-  }
-  if (kept > 0) {
-    spent += oilCost;
-    me.Oil = *Store16(me.Oil + kept);
-    me.Money = *Store16(me.Money - oilCost);
-    report.Body += "You bought " + Num(kept) + " oil barrels for $" + Num(oilCost) + "." +
-                   LineBreak + LineBreak;
-  }
-  report.Body += "        Total spent: $" + Num(spent);
-  return BuyResult{std::nullopt, std::move(report)};
+  Outcome done = Outcome::Made(true);
+  done.Details = TradeReport("Buy");
+  std::string& body = done.Details->Body;
+  if (troops > 0) TradeUnits(s, where, false, troops, TroopPrice, body);
+  if (tanks > 0) TradeUnits(s, where, true, tanks, TankPrice, body);
+  if (kept > 0) TradeOil(me, kept, body);
+  body += "        Total spent: $" + Num(cost);
+  return done;
 }
 
 }  // namespace tarnovia

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/game_window.h"
+#include "actions/action_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QLineEdit;
 namespace tarnovia {
 
 // frmBuy: troops and tanks into a territory with a factory, and oil.
-class BuyDialog : public GameWindow {
+class BuyDialog : public ActionDialog {
   Q_OBJECT
  public:
   BuyDialog(GameSession& session, QWidget* parent);
@@ -19,10 +19,6 @@ class BuyDialog : public GameWindow {
 
  private:
   QLabel* lblA_;
-  QLineEdit* txtC1_;
-  QLineEdit* txtTroops_;
-  QLineEdit* txtTanks_;
-  QLineEdit* txtOil_;
 };
 
 }  // namespace tarnovia

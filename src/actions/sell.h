@@ -1,28 +1,20 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
+#include "actions/outcome.h"
 #include "game/game_state.h"
-#include "game/game_view.h"
 
 namespace tarnovia {
-
-// A sale either refused (nothing changed) or made. A made sale has its details for the report
-// window, unless it left no player in the game: then there is only the announcement to show.
-struct SaleResult {
-  std::optional<std::string> Refusal;
-  std::optional<Report> Details;
-  std::optional<std::string> Announcement;
-};
 
 inline constexpr const char* SellGreeting =
     "You may sell oil or Troops/Tanks in any of your territories.";
 
 // Sells troops and tanks of one of the current player's territories, and oil, from the texts
-// of the four entry boxes as typed. Selling every unit of a territory abandons it.
-SaleResult Entr(GameState& state, std::string_view territory, std::string_view troops,
-                std::string_view tanks, std::string_view oil);
+// of the four entry boxes as typed. Selling every unit of a territory abandons it. A made sale
+// redraws the map and shows its details, unless it left no player in the game: then there is
+// only the announcement.
+Outcome Sell(GameState& state, std::string_view territory, std::string_view troops,
+             std::string_view tanks, std::string_view oil);
 
 }  // namespace tarnovia

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "screens/game_window.h"
-
-class QLineEdit;
+#include "actions/action_dialog.h"
 
 namespace tarnovia {
 
 // frmSell: troops and tanks of one territory, and oil, back into money.
-class SellDialog : public GameWindow {
+class SellDialog : public ActionDialog {
   Q_OBJECT
  public:
   SellDialog(GameSession& session, QWidget* parent);
@@ -15,12 +13,6 @@ class SellDialog : public GameWindow {
  public slots:
   // Makes the sale typed in the boxes, or says why not.
   void Entr();
-
- private:
-  QLineEdit* txtC1_;
-  QLineEdit* txtTroops_;
-  QLineEdit* txtTanks_;
-  QLineEdit* txtOil_;
 };
 
 }  // namespace tarnovia

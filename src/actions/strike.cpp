@@ -11,10 +11,9 @@ namespace {
 
 const char* const OutOfRange = "The country number must be 1-42.";
 
-StrikeResult Refuse(std::string text) {
-  StrikeResult r;
-  r.Outcome = StrikeResult::Kind::Refused;
-  r.Refusal = std::move(text);
+StrikeOutcome Refuse(Outcome refusal) {
+  StrikeOutcome r;
+  static_cast<Outcome&>(r) = std::move(refusal);
   return r;
 }
 
@@ -42,42 +41,41 @@ Report StrikeReport(const GameState& state, const Territory& target, Forces lost
 
 }  // namespace
 
-NukeStatus BombStatus(const GameState& state) {
+CommandStatus BombStatus(const GameState& state) {
   if (state.Current().HasNuke) return {"You have a nuclear bomb to use.", true};
   return {"You do not have a nuclear bomb.", false};
 }
 
-StrikeResult Strike(GameState& state, GameView& view, std::string_view territory) {
-  StrikeResult result;
-  if (!BombStatus(state).CanStrike) {
-    result.Outcome = StrikeResult::Kind::Beep;
-    return result;
-  }
+Forces DropBomb(GameState& state, int territory) {
+  Territory& target = state.Territories[static_cast<std::size_t>(territory)];
+  const Forces lost{static_cast<i16>(std::floor(target.Troops * 0.5)),
+                    static_cast<i16>(std::floor(target.Tanks * 0.25))};
+  target.Troops = static_cast<i16>(target.Troops - lost.Troops);
+  target.Tanks = static_cast<i16>(target.Tanks - lost.Tanks);
+  Player& owner = state.Players[static_cast<std::size_t>(target.Owner)];
+  owner.Troops = Saturate16(owner.Troops - lost.Troops);
+  owner.Tanks = Saturate16(owner.Tanks - lost.Tanks);
+  return lost;
+}
+
+StrikeOutcome Strike(GameState& state, std::string_view territory) {
+  if (!BombStatus(state).Usable) return Refuse(Outcome::JustBeep());
   int index = 0;
   if (std::optional<std::string> refusal = TargetIndex(territory, index)) {
-    return Refuse(std::move(*refusal));
+    return Refuse(Outcome::Refuse(std::move(*refusal)));
   }
-  Territory& target = state.Territories[static_cast<std::size_t>(index)];
-  if (!target.Occupied) return Refuse("You may not nuke an unoccupied territory.");
+  const Territory& target = state.Territories[static_cast<std::size_t>(index)];
+  if (!target.Occupied) return Refuse(Outcome::Refuse("You may not nuke an unoccupied territory."));
   if (state.Current().Owns[static_cast<std::size_t>(index)]) {
-    return Refuse("You may not nuke your own territory.");
+    return Refuse(Outcome::Refuse("You may not nuke your own territory."));
   }
 
-  // Half the troops and a quarter of the tanks, rounded down.
-  result.Lost.Troops = static_cast<i16>(std::floor(target.Troops * 0.5));
-  result.Lost.Tanks = static_cast<i16>(std::floor(target.Tanks * 0.25));
-  target.Troops = static_cast<i16>(target.Troops - result.Lost.Troops);
-  target.Tanks = static_cast<i16>(target.Tanks - result.Lost.Tanks);
-  Player& owner = state.Players[static_cast<std::size_t>(target.Owner)];
-  owner.Troops = Saturate16(owner.Troops - result.Lost.Troops);
-  owner.Tanks = Saturate16(owner.Tanks - result.Lost.Tanks);
+  StrikeOutcome result;
+  static_cast<Outcome&>(result) = Outcome::Made(true);
+  result.Lost = DropBomb(state, index);
   state.Current().HasNuke = false;
-
-  result.Outcome = StrikeResult::Kind::Struck;
-  result.StrikeReport = StrikeReport(state, target, result.Lost);
-  view.PlaySound(ClipExplode);
-  view.RefreshMap();
-  view.ShowReport(result.StrikeReport);
+  result.Sound = ClipExplode;
+  result.Details = StrikeReport(state, target, result.Lost);
   return result;
 }
 

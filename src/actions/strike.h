@@ -4,37 +4,26 @@
 #include <string_view>
 
 #include "actions/battle.h"
+#include "actions/outcome.h"
 #include "game/game_state.h"
-#include "game/game_view.h"
 
 namespace tarnovia {
 
-// The attack window's bomb line and whether its "Launch Nuke" works.
-struct NukeStatus {
-  std::string Text;
-  bool CanStrike = false;
-
-  bool operator==(const NukeStatus&) const = default;
-};
-
 // "You have a nuclear bomb to use." or "You do not have a nuclear bomb."
-NukeStatus BombStatus(const GameState& state);
+CommandStatus BombStatus(const GameState& state);
 
-struct StrikeResult {
-  enum class Kind {
-    Beep,     // no bomb: only the system beep
-    Refused,  // Refusal is the message; nothing changed, the bomb is kept
-    Struck,   // the report is on screen and the window closes
-  };
-  Kind Outcome = Kind::Refused;
-  std::string Refusal;
-  Report StrikeReport;
+// A strike's outcome, with what the target lost.
+struct StrikeOutcome : Outcome {
   Forces Lost;
 };
 
-// Drops the current player's bomb on any enemy territory, from the text of its entry box as typed:
-// half the troops and a quarter of the tanks (rounded down) are lost, and the bomb is used up.
-// "EXPLODE" sounds, the map is redrawn and the strike report shown.
-StrikeResult Strike(GameState& state, GameView& view, std::string_view territory);
+// What a bomb does to a territory, whoever drops it: half its troops and a quarter of its tanks
+// (rounded down) are lost, off its owner's totals too.
+Forces DropBomb(GameState& state, int territory);
+
+// Drops the current player's bomb on any enemy territory, from the text of its entry box as typed,
+// and uses the bomb up. The strike sounds "EXPLODE", redraws the map and shows its report; a
+// refusal keeps the bomb. Without a bomb it only beeps.
+StrikeOutcome Strike(GameState& state, std::string_view territory);
 
 }  // namespace tarnovia

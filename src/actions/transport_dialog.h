@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/game_window.h"
+#include "actions/action_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QLineEdit;
 namespace tarnovia {
 
 // frmTransport: moves troops and tanks between neighbours; stays open for the turn's moves.
-class TransportDialog : public GameWindow {
+class TransportDialog : public ActionDialog {
   Q_OBJECT
  public:
   TransportDialog(GameSession& session, QWidget* parent);
@@ -17,10 +17,6 @@ class TransportDialog : public GameWindow {
   void Tran();
 
  private:
-  QLineEdit* txtC1_;
-  QLineEdit* txtC2_;
-  QLineEdit* txtTroops_;
-  QLineEdit* txtTanks_;
   LabelButton* lblGo_;
   QLabel* lblA_;
 };

@@ -27,8 +27,8 @@ std::optional<i16> NextPrice(const TrackInfo& info, i16 level) {
   return (*info.prices)[static_cast<std::size_t>(level)];
 }
 
-UpgradeResult Refuse(std::string first, std::string_view second) {
-  return UpgradeResult{first + LineBreak + std::string(second), ""};
+Outcome Refuse(std::string first, std::string_view second) {
+  return Outcome::Refuse(first + LineBreak + std::string(second));
 }
 
 // What a building row needs to know: its flag, its price and its texts.
@@ -42,7 +42,16 @@ struct Building {
   const char* builtIn;
 };
 
-UpgradeResult Build(GameState& s, std::string_view text, const Building& b) {
+const Building kBuildings[] = {
+    {&Territory::HasFactory, FactoryPrice, true,
+     "Building a factory requires a valid territory number (1-42).", "A factory requires $",
+     "and not already have a factory.", "Factory built in "},
+    {&Territory::HasDefense, DefensePrice, false,
+     "Building defense requires a valid territory number (1-42).", "Defense requires $",
+     "and not already have defense.", "Defense built in "},
+};
+
+Outcome Build(GameState& s, std::string_view text, const Building& b) {
   const std::optional<double> number = ParseNumber(text);
   const std::optional<int> whole = number ? RoundToInt(*number) : std::nullopt;
   if (!whole || *whole < 1 || *whole > TerritoryCount) {
@@ -62,12 +71,12 @@ UpgradeResult Build(GameState& s, std::string_view text, const Building& b) {
   place.*b.flag = true;
   me.Factories = *count;
   me.Money = *Store16(me.Money - b.price);
-  return UpgradeResult{std::nullopt, std::string(b.builtIn) + place.Name + "." + LineBreak};
+  return Outcome::Made(true, std::string(b.builtIn) + place.Name + "." + LineBreak);
 }
 
 }  // namespace
 
-UpgradeTexts Update(const GameState& s, std::string_view resultLine) {
+UpgradeTexts DescribeUpgrades(const GameState& s, std::string_view resultLine) {
   const Player& me = s.Current();
   UpgradeTexts texts;
   texts.Top = std::string(resultLine) + MoneyToSpend(s);
@@ -83,41 +92,25 @@ UpgradeTexts Update(const GameState& s, std::string_view resultLine) {
   return texts;
 }
 
-UpgradeResult BuyUpgrade(GameState& s, UpgradeTrack track) {
+Outcome BuyUpgrade(GameState& s, UpgradeTrack track) {
   const TrackInfo& info = Info(track);
   Player& me = s.Current();
   const i16 level = me.*info.level;
   const std::optional<i16> price = NextPrice(info, level);
-  if (!price) return UpgradeResult{};
-  if (me.Money < *price) {
-    return UpgradeResult{std::string("You do not have enough money for this upgrade."), ""};
-  }
+  if (!price) return Outcome::Nothing();
+  if (me.Money < *price) return Outcome::Refuse("You do not have enough money for this upgrade.");
   me.*info.level = static_cast<i16>(level + 1);
   me.Money = *Store16(me.Money - *price);
-  return UpgradeResult{
-      std::nullopt, "Level " + Num(level + 1) + " " + info.name + " upgrade complete." + LineBreak};
+  return Outcome::Made(
+      false, "Level " + Num(level + 1) + " " + info.name + " upgrade complete." + LineBreak);
 }
 
-UpgradeResult Fact(GameState& s, std::string_view territory) {
-  static const Building kFactory{&Territory::HasFactory,
-                                 FactoryPrice,
-                                 true,
-                                 "Building a factory requires a valid territory number (1-42).",
-                                 "A factory requires $",
-                                 "and not already have a factory.",
-                                 "Factory built in "};
-  return Build(s, territory, kFactory);
+Outcome BuildFactory(GameState& s, std::string_view territory) {
+  return Build(s, territory, kBuildings[0]);
 }
 
-UpgradeResult Def(GameState& s, std::string_view territory) {
-  static const Building kDefense{&Territory::HasDefense,
-                                 DefensePrice,
-                                 false,
-                                 "Building defense requires a valid territory number (1-42).",
-                                 "Defense requires $",
-                                 "and not already have defense.",
-                                 "Defense built in "};
-  return Build(s, territory, kDefense);
+Outcome BuildDefense(GameState& s, std::string_view territory) {
+  return Build(s, territory, kBuildings[1]);
 }
 
 }  // namespace tarnovia

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/outcome.h"
 #include "game/game_state.h"
 
 namespace tarnovia {
@@ -25,22 +26,16 @@ struct UpgradeTexts {
 
 // The dialog's texts for the current player; `resultLine` is what the top label holds before
 // the money line is added (empty when the dialog opens).
-UpgradeTexts Update(const GameState& state, std::string_view resultLine);
+UpgradeTexts DescribeUpgrades(const GameState& state, std::string_view resultLine);
 
-// A purchase of the upgrade dialog: refused (nothing changed), made (the result line ends in a
-// line break, ready for the money line), or nothing at all (a track already at the top).
-struct UpgradeResult {
-  std::optional<std::string> Refusal;
-  std::string ResultLine;
-
-  bool Made() const { return !Refusal && !ResultLine.empty(); }
-};
+// The purchases of the upgrade dialog. A made one's text is its result line, ending in a line
+// break, ready for the money line; a track already at the top does nothing at all.
 
 // Buys the next level of a track for the current player.
-UpgradeResult BuyUpgrade(GameState& state, UpgradeTrack track);
+Outcome BuyUpgrade(GameState& state, UpgradeTrack track);
 
-// Builds a factory / a defense in the territory typed in the box.
-UpgradeResult Fact(GameState& state, std::string_view territory);
-UpgradeResult Def(GameState& state, std::string_view territory);
+// Builds a factory / a defense in the territory typed in the box; the map shows it.
+Outcome BuildFactory(GameState& state, std::string_view territory);
+Outcome BuildDefense(GameState& state, std::string_view territory);
 
 }  // namespace tarnovia

@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "actions/show_outcome.h"
+#include "game/numbers.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
-#include "screens/messages.h"
 
 namespace tarnovia {
 namespace {
@@ -46,10 +47,11 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
   line("Line3", y);
 
   const struct {
-    const char *label, *box, *button, *caption, *price, *priceText;
+    const char *label, *box, *button, *caption, *price;
+    std::string priceText;
   } rows[] = {
-      {"Label7", "txtC1", "lblGo4", "Build Factory", "lblP1", "$180"},
-      {"Label1", "txtC2", "lblGo5", "Build Defense", "lblP2", "$100"},
+      {"Label7", "txtC1", "lblGo4", "Build Factory", "lblP1", "$" + Num(FactoryPrice)},
+      {"Label1", "txtC2", "lblGo5", "Build Defense", "lblP2", "$" + Num(DefensePrice)},
   };
   QLineEdit* boxes[2] = {};
   y += 14;
@@ -61,8 +63,8 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
                   i == 0 ? std::function<void()>([this] { Fact(); })
                          : std::function<void()>([this] { Def(); }));
     boxes[i] = AddEntry(rows[i].box, QRect(104, y, 36, 22), 2, go);
-    QLabel* price = AddLabel(rows[i].price, QString::fromLatin1(rows[i].priceText),
-                             QRect(294, y, 50, 22), look::Teal, caption);
+    QLabel* price = AddLabel(rows[i].price, look::ToQt(rows[i].priceText), QRect(294, y, 50, 22),
+                             look::Teal, caption);
     AddResetArea(price);
     y += 38;
   }
@@ -75,7 +77,7 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
 void UpgradeDialog::Update() {
   txtC1_->clear();
   txtC2_->clear();
-  const UpgradeTexts texts = tarnovia::Update(session().state, lastResult_);
+  const UpgradeTexts texts = DescribeUpgrades(session().state, lastResult_);
   lblTop_->setText(look::ToQt(texts.Top));
   for (std::size_t i = 0; i < lblTrack_.size(); ++i) {
     lblTrack_[i]->setText(look::ToQt(texts.Tracks[i]));
@@ -83,27 +85,22 @@ void UpgradeDialog::Update() {
   }
 }
 
-void UpgradeDialog::Show(const UpgradeResult& result, bool mapChanged) {
-  if (result.Refusal) {
-    session().messages().Tell(*result.Refusal);
-    return;
-  }
-  if (!result.Made()) return;
-  lastResult_ = result.ResultLine;
+void UpgradeDialog::Show(const Outcome& outcome) {
+  if (!ShowOutcome(session(), outcome)) return;
+  lastResult_ = outcome.Text;
   Update();
-  if (mapChanged) session().view().RefreshMap();
 }
 
 void UpgradeDialog::Upgrade(UpgradeTrack track) {
-  Show(BuyUpgrade(session().state, track), false);
+  Show(BuyUpgrade(session().state, track));
 }
 
 void UpgradeDialog::Fact() {
-  Show(tarnovia::Fact(session().state, look::FromQt(txtC1_->text())), true);
+  Show(BuildFactory(session().state, look::FromQt(txtC1_->text())));
 }
 
 void UpgradeDialog::Def() {
-  Show(tarnovia::Def(session().state, look::FromQt(txtC2_->text())), true);
+  Show(BuildDefense(session().state, look::FromQt(txtC2_->text())));
 }
 
 }  // namespace tarnovia

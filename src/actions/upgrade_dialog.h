@@ -27,7 +27,8 @@ class UpgradeDialog : public GameWindow {
   void Def();
 
  private:
-  void Show(const UpgradeResult& result, bool mapChanged);
+  // The result line of a made purchase goes above the money line.
+  void Show(const Outcome& outcome);
 
   QLabel* lblTop_;
   std::array<QLabel*, UpgradeTrackCount> lblTrack_{};

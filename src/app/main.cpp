@@ -6,12 +6,11 @@
 #include <QTimer>
 
 #include "flow/title_screen.h"
+#include "screens/command_windows.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/main_map_window.h"
 #include "screens/sound_player.h"
-
-void RegisterDialogs(tarnovia::GameSession& session);
 
 namespace {
 
@@ -34,7 +33,7 @@ int main(int argc, char* argv[]) {
   tarnovia::look::InstallFontSubstitutes();
 
   tarnovia::GameSession session;
-  RegisterDialogs(session);
+  tarnovia::RegisterDialogs(session);
   auto* title = new tarnovia::TitleScreen(session);
   title->setAttribute(Qt::WA_DeleteOnClose);
   title->ShowCentred();

@@ -23,9 +23,7 @@ std::optional<int> FirstFreeNeighbor(TurnContext& turn, int t, bool slotsAscendi
 // The claim's two troops come from nowhere: the player's total stays as it is.
 void Claim(TurnContext& turn, int n) {
   Territory& terr = turn.At(n);
-  terr.Occupied = true;
-  terr.Owner = static_cast<i16>(turn.me);
-  turn.Me().Owns[static_cast<std::size_t>(n)] = true;
+  TakeOwnership(turn.state, n, turn.me);
   terr.Troops = 2;
   ++turn.owned;
   turn.body += "Moved forces into " + terr.Name + "." + LineBreak;

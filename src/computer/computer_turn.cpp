@@ -1,6 +1,7 @@
 #include "computer/computer_turn.h"
 
 #include "computer/turn_phases.h"
+#include "flow/turn_cycle.h"
 #include "game/numbers.h"
 
 namespace tarnovia {
@@ -21,17 +22,6 @@ void FinishTurn(computer::TurnContext& turn, GameView& view) {
   turn.Me().FirstTurn = false;
 }
 
-// The report stays as the game's last window; nothing follows it.
-void DeclareVictory(computer::TurnContext& turn, GameView& view) {
-  const std::string& name = turn.Me().Name;
-  view.ShowGameOver();
-  turn.state.GameOver = true;
-  view.RefreshMap();
-  view.ShowReport(TurnReport(turn));
-  view.SetMainTitle("Tarnovia - " + name + " wins");
-  view.Announce(PlayerLabel(turn.me) + ", " + name + ", wins the game!");
-}
-
 }  // namespace
 
 void ComputerTurn(GameState& state, Random& random, GameView& view) {
@@ -39,7 +29,7 @@ void ComputerTurn(GameState& state, Random& random, GameView& view) {
   view.CloseReport();
   random.Reseed();
   TurnContext turn(state, random);
-  view.SetMainTitle("Tarnovia - " + turn.Me().Name + "'s turn");
+  view.SetMainTitle(TurnTitle(turn.Me().Name));
 
   ResearchNuke(turn);
   const TurnPlan plan = DrawPlan(turn);
@@ -48,7 +38,9 @@ void ComputerTurn(GameState& state, Random& random, GameView& view) {
   Reinforce(turn);
   StrikeFirstTarget(turn);
   if (Attack(turn, plan.attacks) == AttackPhaseEnd::GameWon) {
-    DeclareVictory(turn, view);
+    // The report stays as the game's last window; nothing follows it.
+    const Report last = TurnReport(turn);
+    DeclareWinner(state, view, turn.me, &last);
   } else {
     FinishTurn(turn, view);
   }

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "actions/strike.h"
 #include "computer/turn_phases.h"
 #include "game/numbers.h"
 
@@ -22,18 +23,13 @@ void StrikeFirstTarget(TurnContext& turn) {
   if (!turn.Me().HasNuke) return;
   const std::optional<int> target = FirstTarget(turn);
   if (!target) return;
-  Territory& terr = turn.At(*target);
+  const Territory& terr = turn.At(*target);
   const int owner = terr.Owner;
-  Player& victim = turn.state.Players[static_cast<std::size_t>(owner)];
-  const int troopsLost = terr.Troops / 2;
-  const int tanksLost = terr.Tanks / 4;
-  terr.Troops = static_cast<i16>(terr.Troops - troopsLost);
-  terr.Tanks = static_cast<i16>(terr.Tanks - tanksLost);
-  victim.Troops = Saturate16(victim.Troops - troopsLost);
-  victim.Tanks = Saturate16(victim.Tanks - tanksLost);
+  const Forces lost = DropBomb(turn.state, *target);
   turn.Me().HasNuke = false;
-  turn.body += PlayerLabel(owner) + ", " + victim.Name + "'s, " + terr.Name +
-               " was nuked and lost " + Num(troopsLost) + " troops and " + Num(tanksLost) +
+  turn.body += PlayerLabel(owner) + ", " +
+               turn.state.Players[static_cast<std::size_t>(owner)].Name + "'s, " + terr.Name +
+               " was nuked and lost " + Num(lost.Troops) + " troops and " + Num(lost.Tanks) +
                " tanks." + LineBreak;
 }
 

@@ -4,6 +4,7 @@
 
 #include "flow/turn_cycle.h"
 #include "game/numbers.h"
+#include "game/rule_checks.h"
 
 namespace tarnovia {
 namespace {
@@ -11,12 +12,10 @@ namespace {
 void Claim(GameState& s, int territory, int player, bool computer) {
   Territory& t = s.Territories[static_cast<std::size_t>(territory)];
   Player& p = s.Players[static_cast<std::size_t>(player)];
-  t.Owner = static_cast<i16>(player);
-  t.Occupied = true;
+  TakeOwnership(s, territory, player);
   t.HasFactory = true;
   t.Troops = 10;
   t.Tanks = 0;
-  p.Owns[static_cast<std::size_t>(territory)] = true;
   p.Troops = 10;
   p.Tanks = 0;
   p.Money = computer ? 9000 : 100;
@@ -115,7 +114,7 @@ void TerritorySelection::PlaceComputers() {
 
 void TerritorySelection::StartGame(GameView& view) {
   state_.CurrentPlayer = state_.StartingPlayer;
-  view.SetMainTitle("Tarnovia - " + state_.Current().Name + "'s turn");
+  view.SetMainTitle(TurnTitle(state_.Current().Name));
   done_ = true;
   random_.Reseed();
   state_.Current().AttacksLeft = 2;

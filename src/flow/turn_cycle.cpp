@@ -2,6 +2,7 @@
 
 #include "computer/computer_turn.h"
 #include "game/numbers.h"
+#include "game/rule_checks.h"
 
 namespace tarnovia {
 namespace {
@@ -20,10 +21,6 @@ int ResearchOdds(int nuclearLevel) {
   }
 }
 
-std::string TurnTitle(const Player& p) {
-  return "Tarnovia - " + p.Name + "'s turn";
-}
-
 void Collapse(GameState& state, int player) {
   Player& p = state.Players[static_cast<std::size_t>(player)];
   p.Eliminated = true;
@@ -31,12 +28,9 @@ void Collapse(GameState& state, int player) {
   for (int i = 0; i < TerritoryCount; ++i) {
     const auto t = static_cast<std::size_t>(i);
     if (!p.Owns[t]) continue;
-    p.Owns[t] = false;
+    // The factories go with the land, but the player's count of them stays as it was.
+    Vacate(state, i, player);
     Territory& terr = state.Territories[t];
-    terr.HasDefense = false;
-    terr.HasFactory = false;
-    terr.Occupied = false;
-    terr.Owner = NoOwner;
     terr.Troops = 0;
     terr.Tanks = 0;
   }
@@ -54,13 +48,19 @@ int NextLivingPlayer(const GameState& state, int from) {
   return from;
 }
 
-void DeclareWinner(GameState& state, GameView& view, int winner) {
+void DeclareWinner(GameState& state, GameView& view, int winner, const Report* turnReport) {
   const Player& w = state.Players[static_cast<std::size_t>(winner)];
   view.ShowGameOver();
   state.GameOver = true;
-  view.SetCommandsEnabled(CommandSet::None());
-  view.SetMainTitle("Tarnovia - " + w.Name + " wins");
-  view.Announce(PlayerLabel(winner) + ", " + w.Name + ", you win the game!");
+  if (turnReport) {
+    view.RefreshMap();
+    view.ShowReport(*turnReport);
+  } else {
+    view.SetCommandsEnabled(CommandSet::None());
+  }
+  view.SetMainTitle(WinnerTitle(w.Name));
+  view.Announce(PlayerLabel(winner) + ", " + w.Name +
+                (turnReport ? ", wins the game!" : ", you win the game!"));
 }
 
 void EndTurn(GameState& state, Random& random, GameView& view) {
@@ -77,7 +77,7 @@ void EndTurn(GameState& state, Random& random, GameView& view) {
   Player& p = state.Current();
   p.AttacksLeft = 2;
   p.MovesLeft = 2;
-  view.SetMainTitle(TurnTitle(p));
+  view.SetMainTitle(TurnTitle(p.Name));
   if (p.IsComputer) {
     ComputerTurn(state, random, view);
   } else {

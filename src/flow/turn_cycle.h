@@ -14,8 +14,11 @@ void EndTurn(GameState& state, Random& random, GameView& view);
 // and shows the upkeep report. The first upkeep of a game runs without the collapse step.
 void SettleUpkeep(GameState& state, Random& random, GameView& view, bool withCollapse = true);
 
-// Ends the game with the given player as the winner, as a change of turn does.
-void DeclareWinner(GameState& state, GameView& view, int winner);
+// Ends the game with the given player as the winner. After a change of turn or a collapse the
+// bar is emptied and the winner hears "you win"; a computer that won in its own turn leaves
+// `turnReport` on screen under the announcement.
+void DeclareWinner(GameState& state, GameView& view, int winner,
+                   const Report* turnReport = nullptr);
 
 // The next player after `from` who is still in the game; `from` itself when nobody else is.
 int NextLivingPlayer(const GameState& state, int from);

@@ -1,38 +1,57 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace tarnovia {
 
-// The eight commands of the main map's command bar, in bar order.
-enum class Command : std::uint8_t { Buy, Sell, Transport, Attack, Upgrade, Status, EndTurn, Save };
-inline constexpr int CommandCount = 8;
+// The commands of the main map's command bar, in bar order. `Count` stays last: the set below,
+// the bar and the session's window table are all sized by it.
+enum class Command : std::uint8_t {
+  Buy,
+  Sell,
+  Transport,
+  Attack,
+  Upgrade,
+  Status,
+  EndTurn,
+  Save,
+  Count
+};
+inline constexpr int CommandCount = static_cast<int>(Command::Count);
 
 // A set of commands, one bit per command.
 class CommandSet {
  public:
-  constexpr CommandSet() = default;
-  static constexpr CommandSet All() { return CommandSet(0xFF); }
-  static constexpr CommandSet None() { return CommandSet(0); }
-  static constexpr CommandSet Only(Command c) { return CommandSet(Bit(c)); }
+  using Bits = std::bitset<CommandCount>;
 
-  constexpr bool Has(Command c) const { return (bits_ & Bit(c)) != 0; }
-  constexpr CommandSet With(Command c) const { return CommandSet(bits_ | Bit(c)); }
-  constexpr CommandSet Without(Command c) const {
-    return CommandSet(static_cast<std::uint8_t>(bits_ & ~Bit(c)));
-  }
-  constexpr bool Empty() const { return bits_ == 0; }
-  constexpr bool operator==(const CommandSet&) const = default;
+  CommandSet() = default;
+  static CommandSet All() { return CommandSet(Bits().set()); }
+  static CommandSet None() { return CommandSet(Bits()); }
+  static CommandSet Only(Command c) { return None().With(c); }
+
+  bool Has(Command c) const { return bits_.test(Index(c)); }
+  CommandSet With(Command c) const { return CommandSet(Bits(bits_).set(Index(c))); }
+  CommandSet Without(Command c) const { return CommandSet(Bits(bits_).reset(Index(c))); }
+  bool Empty() const { return bits_.none(); }
+  bool operator==(const CommandSet&) const = default;
 
  private:
-  constexpr explicit CommandSet(std::uint8_t bits) : bits_(bits) {}
-  static constexpr std::uint8_t Bit(Command c) {
-    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(c));
-  }
-  std::uint8_t bits_ = 0;
+  explicit CommandSet(Bits bits) : bits_(bits) {}
+  static std::size_t Index(Command c) { return static_cast<std::size_t>(c); }
+  Bits bits_;
 };
+
+// The main map's caption while a player is to move, and once someone has won.
+inline std::string TurnTitle(const std::string& playerName) {
+  return "Tarnovia - " + playerName + "'s turn";
+}
+inline std::string WinnerTitle(const std::string& playerName) {
+  return "Tarnovia - " + playerName + " wins";
+}
 
 // What the report window shows. Line breaks are the single character 13.
 struct Report {

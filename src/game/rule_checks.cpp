@@ -21,17 +21,29 @@ bool IsLegalMove(const GameState& state, bool isAttack, int fromTerritory, int t
   return std::find(slots.begin(), slots.end(), static_cast<i16>(toTerritory)) != slots.end();
 }
 
-void ReleaseTerritory(GameState& state, int territory) {
+void Vacate(GameState& state, int territory, int playerIndex) {
   Territory& t = state.Territories[static_cast<std::size_t>(territory)];
-  Player& me = state.Current();
-  if (t.HasFactory) {
-    t.HasFactory = false;
-    --me.Factories;
-  }
+  t.HasFactory = false;
+  t.HasDefense = false;
   t.Occupied = false;
   t.Owner = NoOwner;
-  t.HasDefense = false;
-  me.Owns[static_cast<std::size_t>(territory)] = false;
+  state.Players[static_cast<std::size_t>(playerIndex)].Owns[static_cast<std::size_t>(territory)] =
+      false;
+}
+
+void ReleaseTerritory(GameState& state, int territory) {
+  if (state.Territories[static_cast<std::size_t>(territory)].HasFactory)
+    --state.Current().Factories;
+  Vacate(state, territory, state.CurrentPlayer);
+}
+
+bool AbandonIfEmpty(GameState& state, int territory, std::string& report) {
+  const Territory& t = state.Territories[static_cast<std::size_t>(territory)];
+  if (t.Troops != 0 || t.Tanks != 0) return false;
+  ReleaseTerritory(state, territory);
+  if (!CheckEliminated(state, state.CurrentPlayer)) return false;
+  report += "You have killed yourself... you have no troops or tanks remaining.";
+  return true;
 }
 
 bool CheckEliminated(GameState& state, int playerIndex) {

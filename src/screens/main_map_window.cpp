@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <iterator>
 
 #include "flow/select_window.h"
 #include "flow/turn_cycle.h"
@@ -25,7 +26,7 @@ struct CommandLook {
   char key;
 };
 
-const CommandLook kCommands[CommandCount] = {
+const CommandLook kCommands[] = {
     {Command::Buy, "lblBuy", "&Buy", 112, 436, 'b'},
     {Command::Sell, "lblSell", "&Sell", 112, 464, 's'},
     {Command::Transport, "lblTransport", "T&ransport", 244, 436, 'r'},
@@ -35,6 +36,7 @@ const CommandLook kCommands[CommandCount] = {
     {Command::EndTurn, "lblEndTurn", "&End Turn", 532, 436, 'e'},
     {Command::Save, "lblSave", "Sa&ve", 532, 464, 'v'},
 };
+static_assert(std::size(kCommands) == CommandCount, "every command has its label on the bar");
 
 }  // namespace
 
@@ -75,7 +77,7 @@ MainMapWindow::~MainMapWindow() {
 void MainMapWindow::Open() {
   GameState& s = session().state;
   if (s.GameLoaded) {
-    SetMainTitle("Tarnovia - " + s.Current().Name + "'s turn");
+    SetMainTitle(TurnTitle(s.Current().Name));
     RefreshMap();
     SetCommandsEnabled(TurnCommands(s));
   } else {

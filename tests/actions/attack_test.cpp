@@ -11,7 +11,15 @@ namespace {
 using testing::Give;
 using testing::NewGame;
 using testing::RecordingView;
-using Kind = AttackResult::Kind;
+using Kind = Outcome::Kind;
+
+// The attack as its dialog makes it: the rule, then its outcome played out on the map.
+AttackOutcome Attck(GameState& s, Random& draws, RecordingView& view, const char* from,
+                    const char* to, const char* troops, const char* tanks) {
+  AttackOutcome r = AttackTerritory(s, draws, from, to, troops, tanks);
+  ShowOnView(view, r);
+  return r;
+}
 
 const std::string Invalid =
     "You entered invalid attack data...\rCheck the validity of your attack and try again.";
@@ -65,11 +73,11 @@ TEST(Attack, BadEntriesAreRefusedAndChangeNothing) {
     const GameState before = s;
     RecordingView view;
     ScriptedRandom draws;
-    const AttackResult r = Attck(s, draws, view, c.from, c.to, c.troops, c.tanks);
+    const AttackOutcome r = Attck(s, draws, view, c.from, c.to, c.troops, c.tanks);
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to + " troops '" + c.troops + "' tanks '" +
                  c.tanks + "'");
-    EXPECT_EQ(r.Outcome, Kind::Refused);
-    EXPECT_EQ(r.Refusal, c.message);
+    EXPECT_EQ(r.Result, Kind::Refused);
+    EXPECT_EQ(r.Text, c.message);
     EXPECT_TRUE(s == before);
     EXPECT_EQ(draws.Draws(), 0);
     EXPECT_TRUE(view.sounds.empty());
@@ -82,8 +90,8 @@ TEST(Attack, WonBattleTakesTheTerritoryAndReports) {
   RecordingView view;
   // Behind the defense the draws run 0..13: one hit on the attacker's troops, then two on Mexico.
   ScriptedRandom draws{13, 0, 2};
-  const AttackResult r = Attck(s, draws, view, "6", "9", "5", "2.9");
-  ASSERT_EQ(r.Outcome, Kind::Fought);
+  const AttackOutcome r = Attck(s, draws, view, "6", "9", "5", "2.9");
+  ASSERT_EQ(r.Result, Kind::Done);
   EXPECT_EQ(draws.Reseeds(), 1);
   EXPECT_EQ(draws.Draws(), 3);
 
@@ -98,7 +106,7 @@ TEST(Attack, WonBattleTakesTheTerritoryAndReports) {
                         "        Tanks: 0\r"
                         "\r",
                         std::nullopt};
-  EXPECT_EQ(r.BattleReport, expected);
+  EXPECT_EQ(r.Details, expected);
   ASSERT_EQ(view.reports.size(), 1u);
   EXPECT_EQ(view.LastReport(), expected);
   EXPECT_EQ(view.sounds, std::vector<std::string>{"GUN"});
@@ -122,11 +130,10 @@ TEST(Attack, LostBattleLeavesTheTarget) {
   GameState s = Board();
   RecordingView view;
   ScriptedRandom draws{6, 6, 6, 6};  // tanks only: three hits cost the one tank sent
-  const AttackResult r = Attck(s, draws, view, "6", "9", "", "1");
-  ASSERT_EQ(r.Outcome, Kind::Fought);
-  EXPECT_EQ(r.BattleReport.Heading,
-            "The battle was unsuccessful... the enemy held off your attack.");
-  EXPECT_EQ(r.BattleReport.Body,
+  const AttackOutcome r = Attck(s, draws, view, "6", "9", "", "1");
+  ASSERT_EQ(r.Result, Kind::Done);
+  EXPECT_EQ(r.Details->Heading, "The battle was unsuccessful... the enemy held off your attack.");
+  EXPECT_EQ(r.Details->Body,
             "Casualties for attacker (Player 1, P1):\r        Troops: 0\r        Tanks: 1\r\r"
             "Casualties for defender (Player 2, P2):\r        Troops: 0\r        Tanks: 0\r\r");
   EXPECT_EQ(draws.Draws(), 3);
@@ -143,8 +150,8 @@ TEST(Attack, TakingTheLastTerritoryOfTheDefender) {
   s.Players[0].AttacksLeft = 1;
   RecordingView view;
   ScriptedRandom draws{0};
-  const AttackResult r = Attck(s, draws, view, "6", "9", "4", "");
-  EXPECT_EQ(r.BattleReport.Body,
+  const AttackOutcome r = Attck(s, draws, view, "6", "9", "4", "");
+  EXPECT_EQ(r.Details->Body,
             "Casualties for attacker (Player 1, P1):\r        Troops: 0\r        Tanks: 0\r\r"
             "Casualties for defender (Player 3, P3):\r        Troops: 1\r        Tanks: 0\r\r"
             "Player 3 is now dead.");
@@ -154,7 +161,7 @@ TEST(Attack, TakingTheLastTerritoryOfTheDefender) {
   EXPECT_FALSE(s.Territories[5].Occupied);
   EXPECT_EQ(s.Territories[8].Troops, 4);
   EXPECT_FALSE(s.Players[0].Eliminated);
-  EXPECT_EQ(AttacksLeftStatus(s), (AttackStatus{"You have 0 attacks left this turn.", false}));
+  EXPECT_EQ(AttacksLeftStatus(s), (CommandStatus{"You have 0 attacks left this turn.", false}));
 }
 
 TEST(Attack, SendingEverythingFromTheLastTerritoryAndLosing) {
@@ -164,8 +171,8 @@ TEST(Attack, SendingEverythingFromTheLastTerritoryAndLosing) {
   s.Players[0].AttacksLeft = 2;
   RecordingView view;
   ScriptedRandom draws{6, 6};
-  const AttackResult r = Attck(s, draws, view, "6", "9", "2", "");
-  const std::string& body = r.BattleReport.Body;
+  const AttackOutcome r = Attck(s, draws, view, "6", "9", "2", "");
+  const std::string& body = r.Details->Body;
   const std::string tail = "\r\rYou have killed yourself... you have no troops or tanks remaining.";
   ASSERT_GE(body.size(), tail.size());
   EXPECT_EQ(body.substr(body.size() - tail.size()), tail);
@@ -183,8 +190,8 @@ TEST(Attack, HalfATroopLosesAtOnceButCostsTheAttack) {
   s.Players[0].Troops = 10;
   RecordingView view;
   ScriptedRandom draws;
-  const AttackResult r = Attck(s, draws, view, "7", "9", ".5", "");
-  ASSERT_EQ(r.Outcome, Kind::Fought);
+  const AttackOutcome r = Attck(s, draws, view, "7", "9", ".5", "");
+  ASSERT_EQ(r.Result, Kind::Done);
   EXPECT_FALSE(r.Battle.Won);
   EXPECT_EQ(draws.Draws(), 0);
   EXPECT_EQ(s.Players[0].AttacksLeft, 1);
@@ -197,10 +204,10 @@ TEST(Attack, TargetWithoutUnitsFallsAtOnce) {
   Give(s, 8, 1, 0);
   RecordingView view;
   ScriptedRandom draws;
-  const AttackResult r = Attck(s, draws, view, "6", "9", "1", "");
+  const AttackOutcome r = Attck(s, draws, view, "6", "9", "1", "");
   EXPECT_TRUE(r.Battle.Won);
   EXPECT_EQ(draws.Draws(), 0);
-  EXPECT_EQ(r.BattleReport.Body,
+  EXPECT_EQ(r.Details->Body,
             "Casualties for attacker (Player 1, P1):\r        Troops: 0\r        Tanks: 0\r\r"
             "Casualties for defender (Player 2, P2):\r        Troops: 0\r        Tanks: 0\r\r");
   EXPECT_EQ(s.Territories[8].Owner, 0);
@@ -212,14 +219,14 @@ TEST(Attack, NoAttacksLeftOnlyBeeps) {
   const GameState before = s;
   RecordingView view;
   ScriptedRandom draws;
-  EXPECT_EQ(Attck(s, draws, view, "6", "9", "5", "").Outcome, Kind::Beep);
+  EXPECT_EQ(Attck(s, draws, view, "6", "9", "5", "").Result, Kind::Beep);
   EXPECT_TRUE(s == before);
   EXPECT_TRUE(view.sounds.empty());
-  EXPECT_EQ(AttacksLeftStatus(s), (AttackStatus{"You have 0 attacks left this turn.", false}));
+  EXPECT_EQ(AttacksLeftStatus(s), (CommandStatus{"You have 0 attacks left this turn.", false}));
   s.Players[0].AttacksLeft = 1;
-  EXPECT_EQ(AttacksLeftStatus(s), (AttackStatus{"You have 1 attack left this turn.", true}));
+  EXPECT_EQ(AttacksLeftStatus(s), (CommandStatus{"You have 1 attack left this turn.", true}));
   s.Players[0].AttacksLeft = 2;
-  EXPECT_EQ(AttacksLeftStatus(s), (AttackStatus{"You have 2 attacks left this turn.", true}));
+  EXPECT_EQ(AttacksLeftStatus(s), (CommandStatus{"You have 2 attacks left this turn.", true}));
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ TEST(Buy, BadEntriesAreRefusedAndChangeNothing) {
   for (const Case& c : cases) {
     GameState s = Market(c.money);
     const GameState before = s;
-    const BuyResult r = Buy(s, c.territory, c.troops, c.tanks, c.oil);
-    EXPECT_EQ(r.Refusal.value_or("(bought)"), c.message) << c.why;
+    const Outcome r = Buy(s, c.territory, c.troops, c.tanks, c.oil);
+    EXPECT_EQ(r.Refusal().value_or("(bought)"), c.message) << c.why;
     EXPECT_FALSE(r.Details) << c.why;
     EXPECT_EQ(s, before) << c.why;
   }
@@ -76,8 +76,8 @@ TEST(Buy, BadEntriesAreRefusedAndChangeNothing) {
 
 TEST(Buy, TroopsTanksAndOilInOnePurchase) {
   GameState s = Market(500);
-  const BuyResult r = Buy(s, "7", "5", "2", "10");
-  ASSERT_FALSE(r.Refusal);
+  const Outcome r = Buy(s, "7", "5", "2", "10");
+  ASSERT_FALSE(r.Refusal());
   ASSERT_TRUE(r.Details);
   EXPECT_EQ(r.Details->Title, "Tarnovia - Buy");
   EXPECT_EQ(r.Details->Heading, "Details on current transaction:");
@@ -110,7 +110,7 @@ TEST(Buy, OilComesInWholeThreesWhateverTheTerritoryBox) {
   };
   for (const Case& c : cases) {
     GameState s = Market(500);
-    const BuyResult r = Buy(s, c.territory, "", "", c.oil);
+    const Outcome r = Buy(s, c.territory, "", "", c.oil);
     ASSERT_TRUE(r.Details) << c.oil;
     EXPECT_EQ(r.Details->Body, "You bought " + std::to_string(c.barrels) + " oil barrels for $" +
                                    std::to_string(c.dollars) + ".\r\r        Total spent: $" +
@@ -122,7 +122,7 @@ TEST(Buy, OilComesInWholeThreesWhateverTheTerritoryBox) {
 
 TEST(Buy, FractionsAreCutDownAndNegativesDropped) {
   GameState s = Market(500);
-  const BuyResult r = Buy(s, "7", "2.7", "-1", "");
+  const Outcome r = Buy(s, "7", "2.7", "-1", "");
   ASSERT_TRUE(r.Details);
   EXPECT_EQ(r.Details->Body,
             "You bought 2 Troops for $20 in Midwest USA.\r        Total spent: $20");
@@ -156,7 +156,8 @@ TEST(Buy, NoCountIsCarriedPastTheLargestNumber) {
     s.Players[0].Tanks = 32000;
     s.Players[0].Oil = 32000;
     const GameState before = s;
-    EXPECT_EQ(Buy(s, "7", c.troops, c.tanks, c.oil).Refusal.value_or("(bought)"), kNoDeal) << c.why;
+    EXPECT_EQ(Buy(s, "7", c.troops, c.tanks, c.oil).Refusal().value_or("(bought)"), kNoDeal)
+        << c.why;
     EXPECT_EQ(s, before) << c.why;
   }
 }

@@ -62,16 +62,44 @@ TEST(Sell, BadEntriesAreRefusedAndChangeNothing) {
   for (const Case& c : cases) {
     GameState s = Stock(c.oil, c.money);
     const GameState before = s;
-    const SaleResult r = Entr(s, c.territory, c.troops, c.tanks, c.barrels);
-    EXPECT_EQ(r.Refusal.value_or("(sold)"), c.message) << c.why;
+    const Outcome r = Sell(s, c.territory, c.troops, c.tanks, c.barrels);
+    EXPECT_EQ(r.Refusal().value_or("(sold)"), c.message) << c.why;
     EXPECT_FALSE(r.Details) << c.why;
     EXPECT_EQ(s, before) << c.why;
   }
 }
 
+TEST(Sell, AGainPastTheLargestSumIsRefusedEvenWhenDebtWouldTakeIt) {
+  struct Case {
+    int money;
+    const char* troops;
+    bool made;
+    const char* why;
+  };
+  const Case cases[] = {
+      {-100, "4681", true, "$32767 is the largest gain"},
+      {-100, "4682", false, "$32774 is past it, though the money would end at $32674"},
+      {-32768, "4700", false, "the deepest debt changes nothing"},
+  };
+  for (const Case& c : cases) {
+    GameState s = Stock(8, c.money);
+    s.Territories[11].Troops = 5000;
+    s.Players[0].Troops = 5005;
+    const GameState before = s;
+    const Outcome r = Sell(s, "12", c.troops, "", "");
+    EXPECT_EQ(r.IsDone(), c.made) << c.why;
+    if (c.made) {
+      EXPECT_EQ(s.Players[0].Money, c.money + 32767) << c.why;
+    } else {
+      EXPECT_EQ(r.Refusal().value_or("(sold)"), kNoDeal) << c.why;
+      EXPECT_EQ(s, before) << c.why;
+    }
+  }
+}
+
 TEST(Sell, TroopsTanksAndOilInOneSale) {
   GameState s = Stock();
-  const SaleResult r = Entr(s, "12", "4", "1", "8");
+  const Outcome r = Sell(s, "12", "4", "1", "8");
   ASSERT_TRUE(r.Details);
   EXPECT_EQ(r.Details->Title, "Tarnovia - Sell");
   EXPECT_EQ(r.Details->Heading, "Details on current transaction:");
@@ -92,7 +120,7 @@ TEST(Sell, TroopsTanksAndOilInOneSale) {
 
 TEST(Sell, FiveBarrelsOfFiveSellThreeAndKeepTwo) {
   GameState s = Stock(5);
-  const SaleResult r = Entr(s, "", "", "", "5");
+  const Outcome r = Sell(s, "", "", "", "5");
   ASSERT_TRUE(r.Details);
   EXPECT_EQ(r.Details->Body,
             "You sold 3 oil barrels for $1.\r\r        Total money gained: $1\r\r");
@@ -102,10 +130,10 @@ TEST(Sell, FiveBarrelsOfFiveSellThreeAndKeepTwo) {
 
 TEST(Sell, AnEmptiedTerritoryIsAbandonedWithItsBuildings) {
   GameState s = Stock();
-  ASSERT_TRUE(Entr(s, "12", "10", "", "").Details);
+  ASSERT_TRUE(Sell(s, "12", "10", "", "").Details);
   EXPECT_TRUE(s.Players[0].Owns[11]) << "the tanks still hold it";
 
-  ASSERT_TRUE(Entr(s, "12", "", "2", "").Details);
+  ASSERT_TRUE(Sell(s, "12", "", "2", "").Details);
   const Territory& t = s.Territories[11];
   EXPECT_FALSE(s.Players[0].Owns[11]);
   EXPECT_FALSE(t.Occupied);
@@ -120,7 +148,7 @@ TEST(Sell, OilAloneNeverAbandonsATerritory) {
   GameState s = Stock();
   s.Territories[6].Troops = 0;  // an own territory holding nothing
   s.Players[0].Troops = 10;
-  ASSERT_TRUE(Entr(s, "7", "", "", "6").Details);
+  ASSERT_TRUE(Sell(s, "7", "", "", "6").Details);
   EXPECT_TRUE(s.Players[0].Owns[6]);
   EXPECT_TRUE(s.Territories[6].Occupied);
 }
@@ -130,7 +158,7 @@ TEST(Sell, SellingTheLastUnitsPutsThePlayerOut) {
   Give(s, 11, 0, 3, 1, true);
   Give(s, 8, 1, 5);
   Give(s, 9, 2, 5);
-  const SaleResult r = Entr(s, "12", "3", "1", "");
+  const Outcome r = Sell(s, "12", "3", "1", "");
   ASSERT_TRUE(r.Details);
   EXPECT_EQ(r.Details->Body,
             "You sold 3 Troops for $21 in Colombian Territory.\r"
@@ -149,8 +177,8 @@ TEST(Sell, WhenNobodyIsLeftTheGameIsOverWithoutAReport) {
   Give(s, 11, 0, 3);
   s.Players[1].Eliminated = true;
   s.EliminatedCount = 1;
-  const SaleResult r = Entr(s, "12", "3", "", "");
-  EXPECT_FALSE(r.Refusal);
+  const Outcome r = Sell(s, "12", "3", "", "");
+  EXPECT_FALSE(r.Refusal());
   EXPECT_FALSE(r.Details);
   EXPECT_EQ(r.Announcement.value_or(""), "All players are dead, no one wins...");
   EXPECT_TRUE(s.GameOver);

@@ -11,7 +11,15 @@ namespace {
 using testing::Give;
 using testing::NewGame;
 using testing::RecordingView;
-using Kind = TransportResult::Kind;
+using Kind = Outcome::Kind;
+
+// The move as its dialog makes it: the rule, then its outcome played out on the map.
+Outcome Tran(GameState& s, RecordingView& view, const char* from, const char* to,
+             const char* troops, const char* tanks) {
+  Outcome r = Transport(s, from, to, troops, tanks);
+  ShowOnView(view, r);
+  return r;
+}
 
 const std::string Invalid =
     "You entered invalid transport data...\rCheck the validity of your move and try again.";
@@ -67,10 +75,10 @@ TEST(Transport, BadEntriesAreRefusedAndChangeNothing) {
     GameState s = Board();
     const GameState before = s;
     RecordingView view;
-    const TransportResult r = Tran(s, view, c.from, c.to, c.troops, c.tanks);
+    const Outcome r = Tran(s, view, c.from, c.to, c.troops, c.tanks);
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to + " troops '" + c.troops + "' tanks '" +
                  c.tanks + "'");
-    EXPECT_EQ(r, (TransportResult{Kind::Refused, c.message}));
+    EXPECT_EQ(r, Outcome::Refuse(c.message));
     EXPECT_TRUE(s == before);
     EXPECT_EQ(view.refreshes, 0);
   }
@@ -83,7 +91,7 @@ TEST(Transport, DestinationThatWouldOverflowIsRefused) {
   RecordingView view;
   EXPECT_EQ(Tran(s, view, "6", "7", "3", "").Text, Invalid);
   EXPECT_TRUE(s == before);
-  EXPECT_EQ(Tran(s, view, "6", "7", "2", "").Outcome, Kind::Moved);
+  EXPECT_EQ(Tran(s, view, "6", "7", "2", "").Result, Kind::Done);
   EXPECT_EQ(s.Territories[6].Troops, 32767);
 }
 
@@ -104,9 +112,8 @@ TEST(Transport, MovesCarryWholeUnits) {
     GameState s = Board();
     GameState expected = s;
     RecordingView view;
-    const TransportResult r = Tran(s, view, "6", "2", c.troops, c.tanks);
-    EXPECT_EQ(r, (TransportResult{Kind::Moved, "Move to Vancouver Territory was successful."}))
-        << c.why;
+    const Outcome r = Tran(s, view, "6", "2", c.troops, c.tanks);
+    EXPECT_EQ(r, Outcome::Made(true, "Move to Vancouver Territory was successful.")) << c.why;
     expected.Territories[5].Troops = static_cast<i16>(10 - c.troopsMoved);
     expected.Territories[5].Tanks = static_cast<i16>(4 - c.tanksMoved);
     Territory& vancouver = expected.Territories[1];
@@ -124,7 +131,7 @@ TEST(Transport, MovesCarryWholeUnits) {
 TEST(Transport, EmptiedSourceGoesBackToNobody) {
   GameState s = Board();
   RecordingView view;
-  ASSERT_EQ(Tran(s, view, "6", "7", "10", "4").Outcome, Kind::Moved);
+  ASSERT_EQ(Tran(s, view, "6", "7", "10", "4").Result, Kind::Done);
   const Territory& west = s.Territories[5];
   EXPECT_FALSE(west.Occupied);
   EXPECT_EQ(west.Owner, NoOwner);
@@ -141,21 +148,21 @@ TEST(Transport, EmptiedSourceGoesBackToNobody) {
 TEST(Transport, TwoMovesATurn) {
   GameState s = Board();
   RecordingView view;
-  EXPECT_EQ(MovesLeftStatus(s), (MoveStatus{"You have 2 moves left this turn.", true}));
-  ASSERT_EQ(Tran(s, view, "6", "2", "1", "").Outcome, Kind::Moved);
-  EXPECT_EQ(MovesLeftStatus(s), (MoveStatus{"You have 1 move left this turn.", true}));
-  ASSERT_EQ(Tran(s, view, "6", "2", "1", "").Outcome, Kind::Moved);
-  EXPECT_EQ(MovesLeftStatus(s), (MoveStatus{"You have 0 moves left this turn.", false}));
+  EXPECT_EQ(MovesLeftStatus(s), (CommandStatus{"You have 2 moves left this turn.", true}));
+  ASSERT_EQ(Tran(s, view, "6", "2", "1", "").Result, Kind::Done);
+  EXPECT_EQ(MovesLeftStatus(s), (CommandStatus{"You have 1 move left this turn.", true}));
+  ASSERT_EQ(Tran(s, view, "6", "2", "1", "").Result, Kind::Done);
+  EXPECT_EQ(MovesLeftStatus(s), (CommandStatus{"You have 0 moves left this turn.", false}));
 
   const GameState before = s;
-  EXPECT_EQ(Tran(s, view, "6", "2", "1", "").Outcome, Kind::Beep);
-  EXPECT_EQ(Tran(s, view, "", "", "", "").Outcome, Kind::Beep);
+  EXPECT_EQ(Tran(s, view, "6", "2", "1", "").Result, Kind::Beep);
+  EXPECT_EQ(Tran(s, view, "", "", "", "").Result, Kind::Beep);
   EXPECT_TRUE(s == before);
   EXPECT_EQ(s.Territories[1].Troops, 2);
 
   for (i16 odd : {i16{-1}, i16{3}}) {
     s.Players[0].MovesLeft = odd;
-    EXPECT_EQ(MovesLeftStatus(s), (MoveStatus{"You have 0 moves left this turn.", false}));
+    EXPECT_EQ(MovesLeftStatus(s), (CommandStatus{"You have 0 moves left this turn.", false}));
   }
 }
 

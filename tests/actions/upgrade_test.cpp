@@ -35,7 +35,7 @@ i16& Level(Player& p, UpgradeTrack track) {
 
 TEST(Upgrade, OpeningShowsLevelsAndNextPrices) {
   GameState s = Workshop(500);
-  const UpgradeTexts t = Update(s, "");
+  const UpgradeTexts t = DescribeUpgrades(s, "");
   EXPECT_EQ(t.Top, "You have $500 to spend.");
   EXPECT_EQ(t.Tracks[0], "Current Economy upgrade: 0\rNext upgrade cost: $150");
   EXPECT_EQ(t.Tracks[1], "Current Warfare upgrade: 0\rNext upgrade cost: $200");
@@ -62,17 +62,17 @@ TEST(Upgrade, EachLevelCostsItsPriceAndOneDollarLessIsRefused) {
       const std::string caption = std::string("Current ") + c.name +
                                   " upgrade: " + std::to_string(level) + "\rNext upgrade cost: $" +
                                   std::to_string(price);
-      EXPECT_EQ(Update(s, "").Tracks[static_cast<std::size_t>(c.track)], caption);
+      EXPECT_EQ(DescribeUpgrades(s, "").Tracks[static_cast<std::size_t>(c.track)], caption);
 
       const GameState before = s;
-      EXPECT_EQ(BuyUpgrade(s, c.track).Refusal.value_or(""),
+      EXPECT_EQ(BuyUpgrade(s, c.track).Refusal().value_or(""),
                 "You do not have enough money for this upgrade.");
       EXPECT_EQ(s, before) << c.name << " " << level;
 
       s.Players[0].Money = static_cast<i16>(price);
-      const UpgradeResult r = BuyUpgrade(s, c.track);
-      ASSERT_TRUE(r.Made()) << c.name << " " << level;
-      EXPECT_EQ(r.ResultLine,
+      const Outcome r = BuyUpgrade(s, c.track);
+      ASSERT_TRUE(r.IsDone()) << c.name << " " << level;
+      EXPECT_EQ(r.Text,
                 "Level " + std::to_string(level + 1) + " " + c.name + " upgrade complete.\r");
       EXPECT_EQ(Level(s.Players[0], c.track), level + 1);
       EXPECT_EQ(s.Players[0].Money, 0);
@@ -83,13 +83,13 @@ TEST(Upgrade, EachLevelCostsItsPriceAndOneDollarLessIsRefused) {
 TEST(Upgrade, TheTopLevelShowsMaxAndBuysNothing) {
   GameState s = Workshop(30000);
   s.Players[0].WarfareLevel = 3;
-  const UpgradeTexts t = Update(s, "");
+  const UpgradeTexts t = DescribeUpgrades(s, "");
   EXPECT_EQ(t.Tracks[1], "Current Warfare upgrade: 3\rNext upgrade cost: $max");
   EXPECT_EQ(t.CanUpgrade, (std::array<bool, 3>{true, false, true}));
   const GameState before = s;
-  const UpgradeResult r = BuyUpgrade(s, UpgradeTrack::Warfare);
-  EXPECT_FALSE(r.Made());
-  EXPECT_FALSE(r.Refusal);
+  const Outcome r = BuyUpgrade(s, UpgradeTrack::Warfare);
+  EXPECT_FALSE(r.IsDone());
+  EXPECT_FALSE(r.Refusal());
   EXPECT_EQ(s, before);
 }
 
@@ -127,26 +127,26 @@ TEST(Upgrade, BadBuildingOrdersAreRefusedAndChangeNothing) {
   for (const Case& c : cases) {
     GameState s = Workshop(c.money);
     const GameState before = s;
-    const UpgradeResult r = c.factory ? Fact(s, c.territory) : Def(s, c.territory);
-    EXPECT_EQ(r.Refusal.value_or("(built)"), c.message) << c.why;
+    const Outcome r = c.factory ? BuildFactory(s, c.territory) : BuildDefense(s, c.territory);
+    EXPECT_EQ(r.Refusal().value_or("(built)"), c.message) << c.why;
     EXPECT_EQ(s, before) << c.why;
   }
 }
 
 TEST(Upgrade, AFactoryCountsAndADefenseDoesNot) {
   GameState s = Workshop(280);
-  const UpgradeResult factory = Fact(s, "6");
-  ASSERT_TRUE(factory.Made());
-  EXPECT_EQ(factory.ResultLine, "Factory built in Western USA.\r");
+  const Outcome factory = BuildFactory(s, "6");
+  ASSERT_TRUE(factory.IsDone());
+  EXPECT_EQ(factory.Text, "Factory built in Western USA.\r");
   EXPECT_TRUE(s.Territories[5].HasFactory);
   EXPECT_EQ(s.Players[0].Factories, 2);
   EXPECT_EQ(s.Players[0].Money, 100);
-  EXPECT_EQ(Update(s, factory.ResultLine).Top,
+  EXPECT_EQ(DescribeUpgrades(s, factory.Text).Top,
             "Factory built in Western USA.\rYou have $100 to spend.");
 
-  const UpgradeResult defense = Def(s, " 6 ");
-  ASSERT_TRUE(defense.Made());
-  EXPECT_EQ(defense.ResultLine, "Defense built in Western USA.\r");
+  const Outcome defense = BuildDefense(s, " 6 ");
+  ASSERT_TRUE(defense.IsDone());
+  EXPECT_EQ(defense.Text, "Defense built in Western USA.\r");
   EXPECT_TRUE(s.Territories[5].HasDefense);
   EXPECT_EQ(s.Players[0].Factories, 2);
   EXPECT_EQ(s.Players[0].Money, 0);

@@ -31,6 +31,21 @@ TEST(ComputerStrike, HitsTheFirstEnemyTerritoryOfTwentyTroops) {
             "Player 3, CompPlayer3's, Mexico was nuked and lost 10 troops and 0 tanks.\r");
 }
 
+TEST(ComputerStrike, TwentyTroopsAreEnoughForATarget) {
+  for (const int troops : {19, 20}) {
+    GameState s = ComputerGame(2);
+    s.Players[0].HasNuke = true;
+    Give(s, 5, 1, troops, 4);
+    ScriptedRandom random;
+    TurnContext turn(s, random);
+    computer::StrikeFirstTarget(turn);
+    const bool struck = troops >= 20;
+    EXPECT_EQ(s.Players[0].HasNuke, !struck) << troops;
+    EXPECT_EQ(s.Territories[5].Troops, struck ? 10 : troops) << troops;
+    EXPECT_EQ(s.Territories[5].Tanks, struck ? 3 : 4) << troops;
+  }
+}
+
 TEST(ComputerStrike, BombWaitsWithoutATarget) {
   GameState s = ComputerGame(2);
   s.Players[0].HasNuke = true;

@@ -253,18 +253,18 @@ void BuyWindow(Game& g) {
     const std::string tanks = g.typist.Box(allIn ? "" : g.typist.Count(money / 40 / 3), 3);
     const std::string oil = g.typist.Box(g.typist.Count(money), 3);  // three barrels a dollar
     const int moneyBefore = g.Me().Money;
-    BuyResult r;
+    Outcome r;
     const bool bought = Try(g, "Buy(" + Quoted({where, troops, tanks, oil}) + ")", [&] {
       r = Buy(g.s, where, troops, tanks, oil);
-      return !r.Refusal;
+      return !r.Refusal();
     });
     if (!bought) {
-      g.Expect(!r.Refusal->empty(), "a purchase was refused without a message");
+      g.Expect(!r.Refusal()->empty(), "a purchase was refused without a message");
       continue;
     }
     g.Expect(g.Me().Money >= 0 && g.Me().Money < moneyBefore,
              "a purchase did not cost money or ran into debt");
-    g.view.ShowReport(*r.Details);
+    ShowOnView(g.view, r);
     break;
   }
   DialogClosed(g, false);
@@ -282,10 +282,10 @@ void SellWindow(Game& g) {
     const std::string tanks = g.typist.Box(g.typist.Count(tanksThere), 3);
     const std::string oil = g.typist.Box(g.typist.Count(g.Me().Oil), 3);
     const int moneyBefore = g.Me().Money;
-    SaleResult r;
-    const bool sold = Try(g, "Entr(" + Quoted({where, troops, tanks, oil}) + ")", [&] {
-      r = Entr(g.s, where, troops, tanks, oil);
-      return !r.Refusal;
+    Outcome r;
+    const bool sold = Try(g, "Sell(" + Quoted({where, troops, tanks, oil}) + ")", [&] {
+      r = Sell(g.s, where, troops, tanks, oil);
+      return !r.Refusal();
     });
     if (!sold) continue;
     g.Expect(g.Me().Money > moneyBefore, "a sale brought in no money");
@@ -293,10 +293,8 @@ void SellWindow(Game& g) {
     if (r.Announcement) {
       g.Expect(g.s.GameOver && g.s.EliminatedCount == g.s.PlayerCount,
                "the game went on after the last player sold out");
-      g.view.Announce(*r.Announcement);
-    } else {
-      g.view.ShowReport(*r.Details);
     }
+    ShowOnView(g.view, r);
     break;
   }
   DialogClosed(g, true);
@@ -317,13 +315,14 @@ void TransportWindow(Game& g) {
     const std::string tanks = g.typist.Box(g.typist.Count(g.Land(from).Tanks), 3);
     const int movesBefore = g.Me().MovesLeft;
     const Player totalsBefore = g.Me();
-    TransportResult r;
-    const bool moved = Try(g, "Tran(" + Quoted({c1, c2, troops, tanks}) + ")", [&] {
-      r = Tran(g.s, g.view, c1, c2, troops, tanks);
-      return r.Outcome == TransportResult::Kind::Moved;
+    Outcome r;
+    const bool moved = Try(g, "Transport(" + Quoted({c1, c2, troops, tanks}) + ")", [&] {
+      r = Transport(g.s, c1, c2, troops, tanks);
+      return r.IsDone();
     });
+    ShowOnView(g.view, r);
     if (!moved) {
-      g.Expect((r.Outcome == TransportResult::Kind::Beep) == (movesBefore == 0),
+      g.Expect((r.Result == Outcome::Kind::Beep) == (movesBefore == 0),
                "only a transport without moves left just beeps");
       continue;
     }
@@ -341,12 +340,13 @@ void AttackWindow(Game& g) {
       const auto enemy = g.Where([](const Game& x, int t) { return x.Enemy(t); });
       const std::string target = g.typist.Box(g.typist.Territory(enemy), 2);
       const bool hadBomb = g.Me().HasNuke;
-      StrikeResult r;
+      StrikeOutcome r;
       const bool struck = Try(g, "Strike(" + Quoted({target}) + ")", [&] {
-        r = Strike(g.s, g.view, target);
-        return r.Outcome == StrikeResult::Kind::Struck;
+        r = Strike(g.s, target);
+        return r.IsDone();
       });
-      g.Expect((r.Outcome == StrikeResult::Kind::Beep) == !hadBomb,
+      ShowOnView(g.view, r);
+      g.Expect((r.Result == Outcome::Kind::Beep) == !hadBomb,
                "only a strike without a bomb just beeps");
       if (struck) break;
       continue;
@@ -368,12 +368,13 @@ void AttackWindow(Game& g) {
     const std::string troops = g.typist.Box(g.typist.Count(g.Land(from).Troops), 3);
     const std::string tanks = g.typist.Box(g.typist.Count(g.Land(from).Tanks), 3);
     const int attacksBefore = g.Me().AttacksLeft;
-    AttackResult r;
-    const bool fought = Try(g, "Attck(" + Quoted({c1, c2, troops, tanks}) + ")", [&] {
-      r = Attck(g.s, g.random, g.view, c1, c2, troops, tanks);
-      return r.Outcome == AttackResult::Kind::Fought;
+    AttackOutcome r;
+    const bool fought = Try(g, "AttackTerritory(" + Quoted({c1, c2, troops, tanks}) + ")", [&] {
+      r = AttackTerritory(g.s, g.random, c1, c2, troops, tanks);
+      return r.IsDone();
     });
-    g.Expect((r.Outcome == AttackResult::Kind::Beep) == (attacksBefore == 0),
+    ShowOnView(g.view, r);
+    g.Expect((r.Result == Outcome::Kind::Beep) == (attacksBefore == 0),
              "only an attack without attacks left just beeps");
     if (!fought) continue;
     g.Expect(g.Me().AttacksLeft == attacksBefore - 1, "an attack did not cost one attack");
@@ -386,30 +387,31 @@ void UpgradeWindow(Game& g) {
   for (int tries = 1 + g.typist.Below(4); tries > 0; --tries) {
     g.typist.NewTry();
     const int moneyBefore = g.Me().Money;
-    UpgradeResult r;
+    Outcome r;
     const int kind = g.typist.Below(5);
     std::string what;
     std::string entry;
     if (kind >= 3) {
       const auto mine = g.Where([](const Game& x, int t) { return x.Mine(t); });
       entry = g.typist.Box(g.typist.Territory(mine), 2);
-      what = (kind == 3 ? "Fact(" : "Def(") + Quoted({entry}) + ")";
+      what = (kind == 3 ? "BuildFactory(" : "BuildDefense(") + Quoted({entry}) + ")";
     } else {
       what = "BuyUpgrade(" + std::to_string(kind) + ")";
     }
     const bool made = Try(g, what, [&] {
       if (kind == 3) {
-        r = Fact(g.s, entry);
+        r = BuildFactory(g.s, entry);
       } else if (kind == 4) {
-        r = Def(g.s, entry);
+        r = BuildDefense(g.s, entry);
       } else {
         r = BuyUpgrade(g.s, static_cast<UpgradeTrack>(kind));
       }
-      return r.Made();
+      return r.IsDone();
     });
+    ShowOnView(g.view, r);
     if (made) g.Expect(g.Me().Money < moneyBefore, "an upgrade or building was free");
     // The window's texts are rewritten after every try.
-    (void)Update(g.s, r.ResultLine);
+    (void)DescribeUpgrades(g.s, r.Text);
   }
   DialogClosed(g, false);
 }
@@ -475,18 +477,20 @@ void FillEmptyLand(Game& g) {
       const std::string troops = from.Troops > 0 ? "1" : "";
       const std::string tanks = from.Troops > 0 ? "" : "1";
       const std::string source = std::to_string(n + 1);
-      filled = Try(g, "filling Tran(" + Quoted({source, where, troops, tanks}) + ")", [&] {
-        return Tran(g.s, g.view, source, where, troops, tanks).Outcome ==
-               TransportResult::Kind::Moved;
+      filled = Try(g, "filling Transport(" + Quoted({source, where, troops, tanks}) + ")", [&] {
+        const Outcome r = Transport(g.s, source, where, troops, tanks);
+        ShowOnView(g.view, r);
+        return r.IsDone();
       });
     }
     if (filled) continue;
     if (!g.Land(t).HasFactory) {
-      Try(g, "filling Fact(" + Quoted({where}) + ")", [&] { return Fact(g.s, where).Made(); });
+      Try(g, "filling BuildFactory(" + Quoted({where}) + ")",
+          [&] { return BuildFactory(g.s, where).IsDone(); });
     }
     if (g.Land(t).HasFactory) {
       Try(g, "filling Buy(" + Quoted({where, "1", "", ""}) + ")",
-          [&] { return !Buy(g.s, where, "1", "", "").Refusal; });
+          [&] { return Buy(g.s, where, "1", "", "").IsDone(); });
     }
   }
 }
@@ -499,10 +503,10 @@ void SellOut(Game& g) {
     const std::string where = std::to_string(t + 1);
     const std::string troops = std::to_string(g.Land(t).Troops);
     const std::string tanks = std::to_string(g.Land(t).Tanks);
-    Try(g, "selling out Entr(" + Quoted({where, troops, tanks, ""}) + ")", [&] {
-      SaleResult r = Entr(g.s, where, troops, tanks, "");
+    Try(g, "selling out Sell(" + Quoted({where, troops, tanks, ""}) + ")", [&] {
+      const Outcome r = Sell(g.s, where, troops, tanks, "");
       if (r.Announcement) g.view.Announce(*r.Announcement);
-      return !r.Refusal;
+      return !r.Refusal();
     });
   }
   DialogClosed(g, true);
@@ -562,6 +566,7 @@ void HumanTurn(Game& g) {
         DialogClosed(g, false);
         break;
       case Command::EndTurn:
+      case Command::Count:
         break;
     }
   }

@@ -1,0 +1,1 @@
+tarnovia_ui_test(action_dialogs_test actions/action_dialogs_test.cpp)

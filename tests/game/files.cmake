@@ -1,0 +1,3 @@
+list(APPEND TARNOVIA_RULES_TESTS
+  game/files_test.cpp
+)

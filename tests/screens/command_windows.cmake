@@ -1,0 +1,1 @@
+tarnovia_ui_test(command_windows_test screens/command_windows_test.cpp)
