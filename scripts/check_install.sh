@@ -18,7 +18,7 @@ if [ "${1:-}" = --inside ]; then
   . "$root/scripts/game_driver.sh"
 
   # shellcheck disable=SC2086
-  $runas env -u XAUTHORITY HOME="$home" TMPDIR="$home" XDG_DATA_HOME= "$game" \
+  $runas env -u XAUTHORITY -u XDG_RUNTIME_DIR HOME="$home" TMPDIR="$home" XDG_DATA_HOME= "$game" \
     >"$home/game.log" 2>&1 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -28,7 +28,7 @@ if [ "${1:-}" = --inside ]; then
   map=$(new_game_to_map "$title")
   save_game "$map" "First Game"
   for _ in $(seq 1 50); do
-    saved=$(find "$home" -name '*.tns' 2>/dev/null | head -n 1)
+    saved=$(find "$home" -name 'first game.tns' 2>/dev/null | head -n 1)
     [ -n "$saved" ] && break
     sleep 0.1
   done

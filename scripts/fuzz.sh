@@ -49,8 +49,11 @@ work=$(mktemp -d)
 artifacts=$(mktemp -d)
 trap 'rm -rf "$probe" "$work" "$artifacts"' EXIT
 cp "$root"/tests/saves/corpus/* "$work"/
+# Twice the reader's 64 KB guard, so oversized files and very long lines are tried too.
+max_len=${TARNOVIA_FUZZ_MAX_LEN:-131072}
 status=0
 "$fuzzer" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+  -max_len="$max_len" \
   -artifact_prefix="$artifacts/" "$work" || status=$?
 if compgen -G "$artifacts/*" >/dev/null; then
   mkdir -p "$crashes"

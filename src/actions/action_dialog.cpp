@@ -21,10 +21,10 @@ void ActionDialog::AddOrderRows(const char* fromCaption, const char* toCaption,
           {"lbl5", "Number of Tanks:", "txtTanks", 3},
       },
       44, 166, 186, enterRuns);
-  txtC1_ = boxes[0];
-  txtC2_ = boxes[1];
-  txtTroops_ = boxes[2];
-  txtTanks_ = boxes[3];
+  territoryBox_ = boxes[0];
+  targetBox_ = boxes[1];
+  troopsBox_ = boxes[2];
+  tanksBox_ = boxes[3];
 }
 
 void ActionDialog::AddTradeRows(const char* territoryCaption, int troopPrice, int tankPrice,
@@ -40,16 +40,17 @@ void ActionDialog::AddTradeRows(const char* territoryCaption, int troopPrice, in
           {"lbl6", oil.c_str(), "txtOil", 3},
       },
       top, 176, 200, enterRuns);
-  txtC1_ = boxes[0];
-  txtTroops_ = boxes[1];
-  txtTanks_ = boxes[2];
-  txtOil_ = boxes[3];
+  territoryBox_ = boxes[0];
+  troopsBox_ = boxes[1];
+  tanksBox_ = boxes[2];
+  oilBox_ = boxes[3];
 }
 
 void ActionDialog::Trade(TradeRule rule) {
   GameSession& s = session();
-  const Outcome made = rule(s.state, look::FromQt(txtC1_->text()), look::FromQt(txtTroops_->text()),
-                            look::FromQt(txtTanks_->text()), look::FromQt(txtOil_->text()));
+  const Outcome made =
+      rule(s.state, look::FromQt(territoryBox_->text()), look::FromQt(troopsBox_->text()),
+           look::FromQt(tanksBox_->text()), look::FromQt(oilBox_->text()));
   if (ShowOutcome(s, made)) CloseQuietly();
 }
 

@@ -30,11 +30,11 @@ class ActionDialog : public GameWindow {
                                 std::string_view tanks, std::string_view oil);
   void Trade(TradeRule rule);
 
-  QLineEdit* txtC1_ = nullptr;
-  QLineEdit* txtC2_ = nullptr;
-  QLineEdit* txtTroops_ = nullptr;
-  QLineEdit* txtTanks_ = nullptr;
-  QLineEdit* txtOil_ = nullptr;
+  QLineEdit* territoryBox_ = nullptr;
+  QLineEdit* targetBox_ = nullptr;
+  QLineEdit* troopsBox_ = nullptr;
+  QLineEdit* tanksBox_ = nullptr;
+  QLineEdit* oilBox_ = nullptr;
 };
 
 }  // namespace tarnovia

@@ -12,12 +12,6 @@ namespace {
 const std::string InvalidAttack = std::string("You entered invalid attack data...") + LineBreak +
                                   "Check the validity of your attack and try again.";
 
-AttackOutcome Refuse(Outcome refusal) {
-  AttackOutcome r;
-  static_cast<Outcome&>(r) = std::move(refusal);
-  return r;
-}
-
 struct Orders {
   int source = 0;
   int target = 0;
@@ -25,31 +19,32 @@ struct Orders {
 };
 
 // Every check of the entries, in the order the player hears about them.
-std::optional<std::string> Validate(const GameState& state, std::string_view from,
-                                    std::string_view to, std::string_view troopsText,
-                                    std::string_view tanksText, Orders& orders) {
-  if (from.empty()) return "Enter a number 1-42 for the attacking territory.";
-  if (to.empty()) return "Enter a number 1-42 for the defending territory.";
+Checked<Orders> Validate(const GameState& state, std::string_view from, std::string_view to,
+                         std::string_view troopsText, std::string_view tanksText) {
+  using Checks = Checked<Orders>;
+  if (from.empty()) return Checks::Refuse("Enter a number 1-42 for the attacking territory.");
+  if (to.empty()) return Checks::Refuse("Enter a number 1-42 for the defending territory.");
   const std::optional<double> troopsEntry = EntryOrZero(troopsText);
   const std::optional<double> tanksEntry = EntryOrZero(tanksText);
-  if (!troopsEntry || !tanksEntry) return InvalidAttack;
+  if (!troopsEntry || !tanksEntry) return Checks::Refuse(InvalidAttack);
   if (*troopsEntry == 0.0 && *tanksEntry == 0.0)
-    return "Enter a number for either troops or tanks.";
+    return Checks::Refuse("Enter a number for either troops or tanks.");
 
   const std::optional<int> source = TerritoryEntryIndex(from);
   const std::optional<int> target = TerritoryEntryIndex(to);
-  if (!source || !target || !IsLegalMove(state, true, *source, *target)) return InvalidAttack;
+  if (!source || !target || !IsLegalMove(state, true, *source, *target))
+    return Checks::Refuse(InvalidAttack);
   const std::optional<int> troops = FloorToInt(*troopsEntry);
   const std::optional<int> tanks = FloorToInt(*tanksEntry);
-  if (!troops || !tanks) return InvalidAttack;
+  if (!troops || !tanks) return Checks::Refuse(InvalidAttack);
 
   const Territory& src = state.Territories[static_cast<std::size_t>(*source)];
-  if (*troops > src.Troops) return "You are attacking with more troops than you have.";
-  if (*tanks > src.Tanks) return "You are attacking with more tanks than you have.";
-  if (*troops < 0) return "You cannot attack with negative troops.";
-  if (*tanks < 0) return "You cannot attack with negative tanks.";
-  orders = {*source, *target, {static_cast<i16>(*troops), static_cast<i16>(*tanks)}};
-  return std::nullopt;
+  if (*troops > src.Troops)
+    return Checks::Refuse("You are attacking with more troops than you have.");
+  if (*tanks > src.Tanks) return Checks::Refuse("You are attacking with more tanks than you have.");
+  if (*troops < 0) return Checks::Refuse("You cannot attack with negative troops.");
+  if (*tanks < 0) return Checks::Refuse("You cannot attack with negative tanks.");
+  return {{*source, *target, {static_cast<i16>(*troops), static_cast<i16>(*tanks)}}, std::nullopt};
 }
 
 std::string Casualties(const std::string& side, int player, const std::string& name, Forces lost) {
@@ -82,19 +77,17 @@ CommandStatus AttacksLeftStatus(const GameState& state) {
 AttackOutcome AttackTerritory(GameState& state, Random& random, std::string_view from,
                               std::string_view to, std::string_view troops,
                               std::string_view tanks) {
-  if (!AttacksLeftStatus(state).Usable) return Refuse(Outcome::JustBeep());
+  if (!AttacksLeftStatus(state).Usable) return Extend<AttackOutcome>(Outcome::JustBeep());
   random.Reseed();
-  Orders orders;
-  if (std::optional<std::string> refusal = Validate(state, from, to, troops, tanks, orders)) {
-    return Refuse(Outcome::Refuse(std::move(*refusal)));
-  }
+  const Checked<Orders> checked = Validate(state, from, to, troops, tanks);
+  if (checked.Refusal) return Extend<AttackOutcome>(Outcome::Refuse(*checked.Refusal));
+  const Orders& orders = checked.Value;
 
   Territory& src = state.Territories[static_cast<std::size_t>(orders.source)];
   src.Troops = static_cast<i16>(src.Troops - orders.force.Troops);
   src.Tanks = static_cast<i16>(src.Tanks - orders.force.Tanks);
   --state.Current().AttacksLeft;
-  AttackOutcome result;
-  static_cast<Outcome&>(result) = Outcome::Made(true);
+  AttackOutcome result = Extend<AttackOutcome>(Outcome::Made(true));
   result.Sound = ClipGun;
   result.Battle = FightBattle(state, random, state.CurrentPlayer, orders.target, orders.force);
   result.Details = BattleReport(state, orders.target, result.Battle);

@@ -20,13 +20,13 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   const QFont heading = look::ArialFont(12, true);
 
   AddLabel("lbl1", QStringLiteral("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
-  lblAttack_ = AddButton("lblAttack", QStringLiteral("Attack"), QRect(90, 174, 100, 26),
-                         [this] { Attck(); });
-  AddOrderRows("Attacking territory #:", "Defending territory #:", lblAttack_);
+  attackButton_ = AddButton("lblAttack", QStringLiteral("Attack"), QRect(90, 174, 100, 26),
+                            [this] { Attck(); });
+  AddOrderRows("Attacking territory #:", "Defending territory #:", attackButton_);
   const CommandStatus attacks = AttacksLeftStatus(session.state);
   AddLabel("lblA", look::ToQt(attacks.Text), QRect(16, 206, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
-  lblAttack_->setEnabled(attacks.Usable);
+  attackButton_->setEnabled(attacks.Usable);
 
   auto* line = new QFrame(this);
   line->setObjectName(QStringLiteral("Line1"));
@@ -35,31 +35,31 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
 
   AddLabel("lbl2", QStringLiteral("Nuclear Attack:"), QRect(16, 250, 248, 26), look::Green,
            heading);
-  lblStrike_ = AddButton("lblStrike", QStringLiteral("Launch Nuke"), QRect(65, 318, 150, 26),
-                         [this] { Strike(); });
+  strikeButton_ = AddButton("lblStrike", QStringLiteral("Launch Nuke"), QRect(65, 318, 150, 26),
+                            [this] { Strike(); });
   AddLabel("Label2", QStringLiteral("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white,
            caption);
-  txtN_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, lblStrike_);
+  nukeBox_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, strikeButton_);
   const CommandStatus bomb = BombStatus(session.state);
   AddLabel("lblN", look::ToQt(bomb.Text), QRect(16, 352, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
-  lblStrike_->setEnabled(bomb.Usable);
+  strikeButton_->setEnabled(bomb.Usable);
 
-  setTabOrder(txtTanks_, txtN_);
-  txtC1_->setFocus();
+  setTabOrder(tanksBox_, nukeBox_);
+  territoryBox_->setFocus();
 }
 
 void AttackDialog::Attck() {
   GameSession& s = session();
   const AttackOutcome result = AttackTerritory(
-      s.state, s.random(), look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
-      look::FromQt(txtTroops_->text()), look::FromQt(txtTanks_->text()));
+      s.state, s.random(), look::FromQt(territoryBox_->text()), look::FromQt(targetBox_->text()),
+      look::FromQt(troopsBox_->text()), look::FromQt(tanksBox_->text()));
   if (ShowOutcome(s, result)) CloseQuietly();
 }
 
 void AttackDialog::Strike() {
   GameSession& s = session();
-  if (ShowOutcome(s, tarnovia::Strike(s.state, look::FromQt(txtN_->text())))) CloseQuietly();
+  if (ShowOutcome(s, tarnovia::Strike(s.state, look::FromQt(nukeBox_->text())))) CloseQuietly();
 }
 
 }  // namespace tarnovia

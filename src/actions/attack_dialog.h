@@ -19,9 +19,9 @@ class AttackDialog : public ActionDialog {
   void Strike();
 
  private:
-  QLineEdit* txtN_;
-  LabelButton* lblAttack_;
-  LabelButton* lblStrike_;
+  QLineEdit* nukeBox_;
+  LabelButton* attackButton_;
+  LabelButton* strikeButton_;
 };
 
 }  // namespace tarnovia

@@ -1,6 +1,6 @@
 #include "actions/buy.h"
 
-#include <algorithm>
+#include <array>
 
 #include "actions/trade.h"
 #include "game/numbers.h"
@@ -8,20 +8,16 @@
 namespace tarnovia {
 namespace {
 
-// The territory box, looked at only when troops or tanks are asked for. Gives the index, or
-// the refusal in *refusal.
-int FactoryTerritory(const GameState& s, std::string_view text, const char* what,
-                     std::optional<std::string>* refusal) {
-  const std::optional<int> found = TradeTerritory(text, "buy", what, refusal);
-  if (!found) return -1;
-  const int index = *found;
-  const auto t = static_cast<std::size_t>(index);
+// The territory box, looked at only when troops or tanks are asked for.
+Checked<int> FactoryTerritory(const GameState& s, std::string_view text, const char* what) {
+  const Checked<int> found = TradeTerritory(text, "buy", what);
+  if (found.Refusal) return found;
+  const auto t = static_cast<std::size_t>(found.Value);
   if (!s.Current().Owns[t] || !s.Territories[t].HasFactory) {
-    *refusal =
-        std::string("To buy ") + what + " the territory must have a factory and be owned by you.";
-    return -1;
+    return Checked<int>::Refuse(std::string("To buy ") + what +
+                                " the territory must have a factory and be owned by you.");
   }
-  return index;
+  return found;
 }
 
 }  // namespace
@@ -32,25 +28,28 @@ std::string MoneyToSpend(const GameState& state) {
 
 Outcome Buy(GameState& s, std::string_view territory, std::string_view troopsText,
             std::string_view tanksText, std::string_view oilText) {
-  std::optional<std::string> refusal;
+  // The troops box and its territory are checked before the tanks box is even read.
+  struct UnitBox {
+    std::string_view text;
+    const char* what;
+    double typed = 0;
+  };
+  std::array<UnitBox, 2> units{{{troopsText, "Troops"}, {tanksText, "Tanks"}}};
   int where = -1;
-  const std::optional<double> troopsTyped = EntryOrZero(troopsText);
-  if (!troopsTyped) return Outcome::Refuse(NoDeal);
-  // The territory is asked for whenever a box holds anything but 0, even -3 or 0.5.
-  if (*troopsTyped != 0) {
-    where = FactoryTerritory(s, territory, "Troops", &refusal);
-    if (refusal) return Outcome::Refuse(*refusal);
-  }
-  const std::optional<double> tanksTyped = EntryOrZero(tanksText);
-  if (!tanksTyped) return Outcome::Refuse(NoDeal);
-  if (*tanksTyped != 0) {
-    where = FactoryTerritory(s, territory, "Tanks", &refusal);
-    if (refusal) return Outcome::Refuse(*refusal);
+  for (UnitBox& box : units) {
+    const std::optional<double> typed = EntryOrZero(box.text);
+    if (!typed) return Outcome::Refuse(NoDeal);
+    box.typed = *typed;
+    // The territory is asked for whenever a box holds anything but 0, even -3 or 0.5.
+    if (box.typed == 0) continue;
+    const Checked<int> place = FactoryTerritory(s, territory, box.what);
+    if (place.Refusal) return Outcome::Refuse(*place.Refusal);
+    where = place.Value;
   }
   const std::optional<double> oilTyped = EntryOrZero(oilText);
   if (!oilTyped) return Outcome::Refuse(NoDeal);
 
-  const std::optional<TradeCounts> counts = WholeCounts(*troopsTyped, *tanksTyped, *oilTyped);
+  const std::optional<TradeCounts> counts = WholeCounts(units[0].typed, units[1].typed, *oilTyped);
   if (!counts) return Outcome::Refuse(NoDeal);
   const auto [troops, tanks, barrels] = *counts;
   if (troops == 0 && tanks == 0 && barrels == 0) return Outcome::Refuse(NoDeal);

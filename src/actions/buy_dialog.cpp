@@ -14,12 +14,12 @@ BuyDialog::BuyDialog(GameSession& session, QWidget* parent)
                    QSize(280, 214),
                    WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
-  lblA_ = AddLabel("lblA", look::ToQt(MoneyToSpend(session.state)), QRect(16, 12, 248, 22),
-                   look::Teal, caption);
+  AddLabel("lblA", look::ToQt(MoneyToSpend(session.state)), QRect(16, 12, 248, 22), look::Teal,
+           caption);
   LabelButton* go =
       AddButton("lblGo", QStringLiteral("Buy"), QRect(90, 176, 100, 26), [this] { Buy(); });
   AddTradeRows("Territory # with Factory:", TroopPrice, TankPrice, 46, go);
-  txtC1_->setFocus();
+  territoryBox_->setFocus();
 }
 
 void BuyDialog::Buy() {

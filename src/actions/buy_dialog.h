@@ -2,9 +2,6 @@
 
 #include "actions/action_dialog.h"
 
-class QLabel;
-class QLineEdit;
-
 namespace tarnovia {
 
 // frmBuy: troops and tanks into a territory with a factory, and oil.
@@ -16,9 +13,6 @@ class BuyDialog : public ActionDialog {
  public slots:
   // Makes the purchase typed in the boxes, or says why not.
   void Buy();
-
- private:
-  QLabel* lblA_;
 };
 
 }  // namespace tarnovia

@@ -55,6 +55,28 @@ struct Outcome {
   }
 };
 
+// A plain outcome as an action's own outcome type, whose extras stay empty.
+template <typename Extended>
+Extended Extend(Outcome outcome) {
+  Extended extended;
+  static_cast<Outcome&>(extended) = std::move(outcome);
+  return extended;
+}
+
+// What an action reads from its entry boxes before it changes anything: the value, or the
+// message that refuses the entries.
+template <typename T>
+struct Checked {
+  T Value{};
+  std::optional<std::string> Refusal;
+
+  static Checked Refuse(std::string text) {
+    Checked refused;
+    refused.Refusal = std::move(text);
+    return refused;
+  }
+};
+
 // A dialog's status line for one of its commands, and whether that command works now.
 struct CommandStatus {
   std::string Text;

@@ -1,7 +1,5 @@
 #include "actions/sell.h"
 
-#include <algorithm>
-
 #include "actions/trade.h"
 #include "game/numbers.h"
 #include "game/rule_checks.h"
@@ -9,24 +7,22 @@
 namespace tarnovia {
 namespace {
 
-// Checks the territory box and what it holds for a sale of `count` troops or tanks. Gives the
-// index, or the refusal in *refusal.
-int SaleTerritory(const GameState& s, std::string_view text, const char* what, long long count,
-                  bool tanks, std::optional<std::string>* refusal) {
-  const std::optional<int> found = TradeTerritory(text, "sell", what, refusal);
-  if (!found) return -1;
-  const int index = *found;
-  const auto t = static_cast<std::size_t>(index);
+// Checks the territory box and what it holds for a sale of `count` troops or tanks.
+Checked<int> SaleTerritory(const GameState& s, std::string_view text, const char* what,
+                           long long count, bool tanks) {
+  const Checked<int> found = TradeTerritory(text, "sell", what);
+  if (found.Refusal) return found;
+  const auto t = static_cast<std::size_t>(found.Value);
   if (!s.Current().Owns[t]) {
-    *refusal = std::string("To sell ") + what + " the territory must be owned by you.";
-    return -1;
+    return Checked<int>::Refuse(std::string("To sell ") + what +
+                                " the territory must be owned by you.");
   }
   const Territory& place = s.Territories[t];
   if ((tanks ? place.Tanks : place.Troops) < count) {
-    *refusal = std::string("You cannot sell more ") + what + " than you have in a territory.";
-    return -1;
+    return Checked<int>::Refuse(std::string("You cannot sell more ") + what +
+                                " than you have in a territory.");
   }
-  return index;
+  return found;
 }
 
 }  // namespace
@@ -41,15 +37,16 @@ Outcome Sell(GameState& s, std::string_view territory, std::string_view troopsTe
   if (!counts) return Outcome::Refuse(NoDeal);
   const auto [troops, tanks, barrels] = *counts;
 
-  std::optional<std::string> refusal;
   int where = -1;
   if (troops > 0) {
-    where = SaleTerritory(s, territory, "Troops", troops, false, &refusal);
-    if (refusal) return Outcome::Refuse(*refusal);
+    const Checked<int> place = SaleTerritory(s, territory, "Troops", troops, false);
+    if (place.Refusal) return Outcome::Refuse(*place.Refusal);
+    where = place.Value;
   }
   if (tanks > 0) {
-    where = SaleTerritory(s, territory, "Tanks", tanks, true, &refusal);
-    if (refusal) return Outcome::Refuse(*refusal);
+    const Checked<int> place = SaleTerritory(s, territory, "Tanks", tanks, true);
+    if (place.Refusal) return Outcome::Refuse(*place.Refusal);
+    where = place.Value;
   }
   Player& me = s.Current();
   // The stock must hold all the barrels asked, though only whole threes are sold.

@@ -22,7 +22,7 @@ SellDialog::SellDialog(GameSession& session, QWidget* parent)
   LabelButton* go =
       AddButton("lblGo", QStringLiteral("Sell"), QRect(90, 194, 100, 26), [this] { Entr(); });
   AddTradeRows("Territory #:", TroopSalePrice, TankSalePrice, 64, go);
-  txtC1_->setFocus();
+  territoryBox_->setFocus();
 }
 
 void SellDialog::Entr() {

@@ -11,21 +11,18 @@ namespace {
 
 const char* const OutOfRange = "The country number must be 1-42.";
 
-StrikeOutcome Refuse(Outcome refusal) {
-  StrikeOutcome r;
-  static_cast<Outcome&>(r) = std::move(refusal);
-  return r;
+StrikeOutcome Refuse(std::string text) {
+  return Extend<StrikeOutcome>(Outcome::Refuse(std::move(text)));
 }
 
 // The target's index, or the message that refuses the entry.
-std::optional<std::string> TargetIndex(std::string_view text, int& index) {
-  if (text.empty()) return "Enter a number 1-42 for the country to nuke.";
+Checked<int> TargetIndex(std::string_view text) {
+  if (text.empty()) return Checked<int>::Refuse("Enter a number 1-42 for the country to nuke.");
   const std::optional<double> number = ParseNumber(text);
-  if (!number || *number > 42 || *number < 1) return OutOfRange;
+  if (!number || *number > 42 || *number < 1) return Checked<int>::Refuse(OutOfRange);
   const std::optional<int> whole = RoundToInt(*number - 1.0);
-  if (!whole) return OutOfRange;
-  index = *whole;
-  return std::nullopt;
+  if (!whole) return Checked<int>::Refuse(OutOfRange);
+  return {*whole, std::nullopt};
 }
 
 Report StrikeReport(const GameState& state, const Territory& target, Forces lost) {
@@ -59,19 +56,17 @@ Forces DropBomb(GameState& state, int territory) {
 }
 
 StrikeOutcome Strike(GameState& state, std::string_view territory) {
-  if (!BombStatus(state).Usable) return Refuse(Outcome::JustBeep());
-  int index = 0;
-  if (std::optional<std::string> refusal = TargetIndex(territory, index)) {
-    return Refuse(Outcome::Refuse(std::move(*refusal)));
-  }
+  if (!BombStatus(state).Usable) return Extend<StrikeOutcome>(Outcome::JustBeep());
+  const Checked<int> picked = TargetIndex(territory);
+  if (picked.Refusal) return Refuse(*picked.Refusal);
+  const int index = picked.Value;
   const Territory& target = state.Territories[static_cast<std::size_t>(index)];
-  if (!target.Occupied) return Refuse(Outcome::Refuse("You may not nuke an unoccupied territory."));
+  if (!target.Occupied) return Refuse("You may not nuke an unoccupied territory.");
   if (state.Current().Owns[static_cast<std::size_t>(index)]) {
-    return Refuse(Outcome::Refuse("You may not nuke your own territory."));
+    return Refuse("You may not nuke your own territory.");
   }
 
-  StrikeOutcome result;
-  static_cast<Outcome&>(result) = Outcome::Made(true);
+  StrikeOutcome result = Extend<StrikeOutcome>(Outcome::Made(true));
   result.Lost = DropBomb(state, index);
   state.Current().HasNuke = false;
   result.Sound = ClipExplode;

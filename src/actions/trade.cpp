@@ -7,20 +7,15 @@
 
 namespace tarnovia {
 
-std::optional<int> TradeTerritory(std::string_view text, const char* verb, const char* what,
-                                  std::optional<std::string>* refusal) {
+Checked<int> TradeTerritory(std::string_view text, const char* verb, const char* what) {
   const std::optional<double> number = EntryOrZero(text);
-  if (!number) {
-    *refusal = NoDeal;
-    return std::nullopt;
-  }
+  if (!number) return Checked<int>::Refuse(NoDeal);
   if (*number > TerritoryCount || *number < 1) {
-    *refusal = std::string("To ") + verb + " " + what +
-               " you need a valid territory number (1-42)." + LineBreak +
-               "No transaction was made.";
-    return std::nullopt;
+    return Checked<int>::Refuse(std::string("To ") + verb + " " + what +
+                                " you need a valid territory number (1-42)." + LineBreak +
+                                "No transaction was made.");
   }
-  return *RoundToInt(*number) - 1;
+  return {*RoundToInt(*number) - 1, std::nullopt};
 }
 
 std::optional<TradeCounts> WholeCounts(double troops, double tanks, double barrels) {

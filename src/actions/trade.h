@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/outcome.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
 
@@ -20,8 +21,7 @@ inline constexpr int BarrelsPerDollar = 3;
 
 // The territory box of a purchase or sale of troops or tanks: an index 0..41, or the refusal
 // (`verb` is "buy" or "sell", `what` "Troops" or "Tanks"). An empty box counts as 0.
-std::optional<int> TradeTerritory(std::string_view text, const char* verb, const char* what,
-                                  std::optional<std::string>* refusal);
+Checked<int> TradeTerritory(std::string_view text, const char* verb, const char* what);
 
 // The three count boxes as typed numbers made whole: fractions cut down, negatives dropped, and
 // fewer than three barrels none at all. None when a number is past every whole number.

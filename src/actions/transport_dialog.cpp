@@ -17,27 +17,28 @@ TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
   const QFont caption = look::ArialFont(9.75, true);
   AddLabel("lbl1", QStringLiteral("Move Tanks/Troops:"), QRect(16, 10, 248, 26), look::Green,
            look::ArialFont(12, true));
-  lblGo_ = AddButton("lblGo", QStringLiteral("Move"), QRect(90, 174, 100, 26), [this] { Tran(); });
-  AddOrderRows("Original territory #:", "Resulting territory #:", lblGo_);
+  moveButton_ =
+      AddButton("lblGo", QStringLiteral("Move"), QRect(90, 174, 100, 26), [this] { Tran(); });
+  AddOrderRows("Original territory #:", "Resulting territory #:", moveButton_);
 
   const CommandStatus status = MovesLeftStatus(session.state);
-  lblA_ = AddLabel("lblA", look::ToQt(status.Text), QRect(16, 208, 248, 34), look::Teal, caption,
-                   Qt::AlignCenter);
-  lblA_->setWordWrap(true);
-  lblGo_->setEnabled(status.Usable);
-  txtC1_->setFocus();
+  movesLine_ = AddLabel("lblA", look::ToQt(status.Text), QRect(16, 208, 248, 34), look::Teal,
+                        caption, Qt::AlignCenter);
+  movesLine_->setWordWrap(true);
+  moveButton_->setEnabled(status.Usable);
+  territoryBox_->setFocus();
 }
 
 void TransportDialog::Tran() {
   GameSession& s = session();
   const Outcome result =
-      Transport(s.state, look::FromQt(txtC1_->text()), look::FromQt(txtC2_->text()),
-                look::FromQt(txtTroops_->text()), look::FromQt(txtTanks_->text()));
+      Transport(s.state, look::FromQt(territoryBox_->text()), look::FromQt(targetBox_->text()),
+                look::FromQt(troopsBox_->text()), look::FromQt(tanksBox_->text()));
   if (!ShowOutcome(s, result)) return;
-  lblA_->setText(look::ToQt(result.Text));
-  txtTroops_->clear();
-  txtTanks_->clear();
-  lblGo_->setEnabled(MovesLeftStatus(s.state).Usable);
+  movesLine_->setText(look::ToQt(result.Text));
+  troopsBox_->clear();
+  tanksBox_->clear();
+  moveButton_->setEnabled(MovesLeftStatus(s.state).Usable);
 }
 
 }  // namespace tarnovia

@@ -17,8 +17,8 @@ class TransportDialog : public ActionDialog {
   void Tran();
 
  private:
-  LabelButton* lblGo_;
-  QLabel* lblA_;
+  LabelButton* moveButton_;
+  QLabel* movesLine_;
 };
 
 }  // namespace tarnovia

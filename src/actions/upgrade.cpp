@@ -27,8 +27,8 @@ std::optional<i16> NextPrice(const TrackInfo& info, i16 level) {
   return (*info.prices)[static_cast<std::size_t>(level)];
 }
 
-Outcome Refuse(std::string first, std::string_view second) {
-  return Outcome::Refuse(first + LineBreak + std::string(second));
+Outcome Refuse(std::string_view first, std::string_view second) {
+  return Outcome::Refuse(std::string(first) + LineBreak + std::string(second));
 }
 
 // What a building row needs to know: its flag, its price and its texts.

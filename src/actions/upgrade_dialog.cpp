@@ -21,8 +21,8 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
                  QStringLiteral("Tarnovia - Upgrade"), QSize(kWidth, 306),
                  WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
-  lblTop_ = AddLabel("lblTop", QString(), QRect(16, 8, kWidth - 32, 40), look::Green, caption,
-                     Qt::AlignLeft | Qt::AlignTop);
+  topLine_ = AddLabel("lblTop", QString(), QRect(16, 8, kWidth - 32, 40), look::Green, caption,
+                      Qt::AlignLeft | Qt::AlignTop);
 
   auto line = [this](const char* name, int y) {
     auto* l = new QFrame(this);
@@ -37,9 +37,9 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
   for (int i = 0; i < UpgradeTrackCount; ++i) {
     line(lines[i], y);
     const auto track = static_cast<UpgradeTrack>(i);
-    lblTrack_[static_cast<std::size_t>(i)] =
+    trackLines_[static_cast<std::size_t>(i)] =
         AddLabel(trackLabels[i], QString(), QRect(16, y + 8, 220, 38), Qt::white, caption);
-    lblGo_[static_cast<std::size_t>(i)] =
+    trackButtons_[static_cast<std::size_t>(i)] =
         AddButton(trackButtons[i], QStringLiteral("Upgrade"), QRect(240, y + 14, 104, 26),
                   [this, track] { Upgrade(track); });
     y += 54;
@@ -68,20 +68,20 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
     AddResetArea(price);
     y += 38;
   }
-  txtC1_ = boxes[0];
-  txtC2_ = boxes[1];
-  txtC1_->setFocus();
+  factoryBox_ = boxes[0];
+  defenseBox_ = boxes[1];
+  factoryBox_->setFocus();
   Update();
 }
 
 void UpgradeDialog::Update() {
-  txtC1_->clear();
-  txtC2_->clear();
+  factoryBox_->clear();
+  defenseBox_->clear();
   const UpgradeTexts texts = DescribeUpgrades(session().state, lastResult_);
-  lblTop_->setText(look::ToQt(texts.Top));
-  for (std::size_t i = 0; i < lblTrack_.size(); ++i) {
-    lblTrack_[i]->setText(look::ToQt(texts.Tracks[i]));
-    lblGo_[i]->setEnabled(texts.CanUpgrade[i]);
+  topLine_->setText(look::ToQt(texts.Top));
+  for (std::size_t i = 0; i < trackLines_.size(); ++i) {
+    trackLines_[i]->setText(look::ToQt(texts.Tracks[i]));
+    trackButtons_[i]->setEnabled(texts.CanUpgrade[i]);
   }
 }
 
@@ -96,11 +96,11 @@ void UpgradeDialog::Upgrade(UpgradeTrack track) {
 }
 
 void UpgradeDialog::Fact() {
-  Show(BuildFactory(session().state, look::FromQt(txtC1_->text())));
+  Show(BuildFactory(session().state, look::FromQt(factoryBox_->text())));
 }
 
 void UpgradeDialog::Def() {
-  Show(BuildDefense(session().state, look::FromQt(txtC2_->text())));
+  Show(BuildDefense(session().state, look::FromQt(defenseBox_->text())));
 }
 
 }  // namespace tarnovia

@@ -30,11 +30,11 @@ class UpgradeDialog : public GameWindow {
   // The result line of a made purchase goes above the money line.
   void Show(const Outcome& outcome);
 
-  QLabel* lblTop_;
-  std::array<QLabel*, UpgradeTrackCount> lblTrack_{};
-  std::array<LabelButton*, UpgradeTrackCount> lblGo_{};
-  QLineEdit* txtC1_;
-  QLineEdit* txtC2_;
+  QLabel* topLine_;
+  std::array<QLabel*, UpgradeTrackCount> trackLines_{};
+  std::array<LabelButton*, UpgradeTrackCount> trackButtons_{};
+  QLineEdit* factoryBox_;
+  QLineEdit* defenseBox_;
   // The result of the last purchase of this opening, shown above the money line.
   std::string lastResult_;
 };

@@ -1,10 +1,8 @@
-#include <unistd.h>
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
-#include <QLockFile>
 #include <QTimer>
 
+#include "app/single_copy.h"
 #include "flow/title_screen.h"
 #include "screens/command_windows.h"
 #include "screens/game_session.h"
@@ -12,23 +10,12 @@
 #include "screens/main_map_window.h"
 #include "screens/sound_player.h"
 
-namespace {
-
-// One running copy per user; a lock left by a crashed copy is taken over.
-QString LockPath() {
-  return QDir::temp().filePath(QStringLiteral("tarnovia-%1.lock").arg(getuid()));
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnovia"));
   QApplication::setDesktopFileName(QStringLiteral("tarnovia"));
 
-  QLockFile lock(LockPath());
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock(0)) return 0;
+  if (!tarnovia::TakeSingleCopyLock()) return 0;
 
   tarnovia::look::InstallFontSubstitutes();
 

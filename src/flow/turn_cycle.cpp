@@ -142,6 +142,7 @@ void SettleUpkeep(GameState& state, Random& random, GameView& view, bool withCol
   if (collapsed && IsGameWon(state)) {
     DeclareWinner(state, view, NextLivingPlayer(state, index));
   }
+  view.HumanTurnReady();
 }
 
 ReportClose OnReportClosed(GameState& state, Random& random, GameView& view) {

@@ -80,6 +80,8 @@ class GameView {
   // A modal message with an exclamation icon and an OK button.
   virtual void Announce(const std::string& text) = 0;
   virtual void PlaySound(const std::string& clip) = 0;
+  // A human's turn is settled and shown, ready to be played: the moment the game keeps a copy.
+  virtual void HumanTurnReady() {}
 };
 
 // A view that does nothing, for simulations and benchmarks.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+#include "saves/game_file.h"
 #include "saves/save_texts.h"
 #include "saves/saved_game.h"
 #include "screens/game_session.h"
@@ -46,6 +47,7 @@ LoadDialog::LoadDialog(GameSession& session, QWidget* titleScreen)
 
 void LoadDialog::FillList() {
   flb1_->clear();
+  RemoveWriterLeftovers(session().SavesFolder());
   QDir folder(session().SavesFolder());
   const QStringList names =
       folder.entryList({QStringLiteral("*.tns")}, QDir::Files, QDir::Name | QDir::IgnoreCase);

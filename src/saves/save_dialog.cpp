@@ -1,35 +1,15 @@
 #include "saves/save_dialog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
-#include "game/files.h"
+#include "saves/game_file.h"
 #include "saves/save_texts.h"
-#include "saves/saved_game.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/messages.h"
 
 namespace tarnovia {
-namespace {
-
-// Written beside the old file and renamed over it, so a crash or a full disk keeps the old game.
-bool WriteWhole(const QString& path, const std::string& text, QString& error) {
-  QSaveFile file(path);
-  const auto size = static_cast<qint64>(text.size());
-  // commit() alone misses a failure of the last buffered write, so flush first.
-  if (file.open(QIODevice::WriteOnly) && file.write(text.data(), size) == size && file.flush() &&
-      file.commit()) {
-    return true;
-  }
-  error = file.errorString();
-  file.cancelWriting();
-  return false;
-}
-
-}  // namespace
 
 SaveDialog::SaveDialog(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmSave"), QStringLiteral("Tarnovia - Save Game"),
@@ -38,7 +18,7 @@ SaveDialog::SaveDialog(GameSession& session, QWidget* parent)
            look::Green, look::ArialFont(9.75, true));
   LabelButton* go =
       AddButton("lblGo", QStringLiteral("Enter"), QRect(204, 52, 80, 26), [this] { Entr(); });
-  txtSave_ = AddEntry("txtSave", QRect(16, 54, 172, 22), 12, go);
+  txtSave_ = AddEntry("txtSave", QRect(16, 54, 172, 22), TypedNameLength, go);
   txtSave_->clear();
   txtSave_->setFocus();
 }
@@ -50,17 +30,21 @@ void SaveDialog::Entr() {
     s.messages().Tell(*name.Refusal, Messages::Icon::Exclamation);
     return;
   }
-  const QString path = QDir(s.SavesFolder()).filePath(QString::fromStdString(name.FileName));
-  if (FileExists(QFile::encodeName(path).toStdString())) {
+  const QString fileName = QString::fromStdString(name.FileName);
+  const GameFileKind kind = KindOfGameFile(QDir(s.SavesFolder()).filePath(fileName));
+  if (kind == GameFileKind::Other) {
+    s.messages().Tell(SaveFailedMessage(name.FileName, NotAPlainFileReason()),
+                      Messages::Icon::Exclamation);
+    return;
+  }
+  if (kind != GameFileKind::Missing) {
     if (!s.messages().Ask(OverwriteQuestion(), Messages::Icon::None)) {
       s.messages().Tell(NotSavedMessage(), Messages::Icon::Information);
       return;
     }
   }
-  QString error;
-  if (!WriteWhole(path, WriteSavedGame(s.state), error)) {
-    s.messages().Tell(SaveFailedMessage(name.FileName, look::FromQt(error)),
-                      Messages::Icon::Exclamation);
+  if (auto error = SaveGameFile(s, fileName)) {
+    s.messages().Tell(SaveFailedMessage(name.FileName, *error), Messages::Icon::Exclamation);
     return;
   }
   s.messages().Tell(SavedMessage(name.FileName), Messages::Icon::Information);

@@ -107,6 +107,14 @@ std::string SaveFailedMessage(std::string_view fileName, std::string_view reason
   return WithReason("Game '" + std::string(fileName) + "' could not be saved.", reason);
 }
 
+std::string NotAPlainFileReason() {
+  return "Something that is not a saved game already has this name.";
+}
+
+std::string AutosaveFailedMessage(std::string_view reason) {
+  return WithReason("The game could not be saved automatically.", reason);
+}
+
 std::string DeleteQuestion(std::string_view fileName) {
   return "Are you sure you want to delete the game " + std::string(fileName) + "?";
 }

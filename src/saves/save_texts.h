@@ -9,6 +9,13 @@ namespace tarnovia {
 // The ending of every saved game's file name.
 inline constexpr std::string_view SavedGameEnding = ".tns";
 
+// The most characters the save dialog's box takes for a game name.
+inline constexpr int TypedNameLength = 12;
+
+// The game the program writes by itself at the start of every human turn. Its name is longer
+// than the save dialog's box, so no typed name reaches it.
+inline constexpr std::string_view AutosaveFileName = "autosave - last turn.tns";
+
 struct SaveFileName {
   std::optional<std::string> Refusal;  // why the typed name cannot be used
   std::string FileName;                // the file, inside the saved-games folder, otherwise
@@ -28,6 +35,11 @@ std::string OverwriteQuestion();
 std::string NotSavedMessage();
 std::string SavedMessage(std::string_view fileName);
 std::string SaveFailedMessage(std::string_view fileName, std::string_view reason);
+// Why a name that is a folder, a pipe or a device is not saved over.
+std::string NotAPlainFileReason();
+
+// Autosave.
+std::string AutosaveFailedMessage(std::string_view reason);
 
 // Load dialog.
 inline constexpr std::string_view ConfirmDeleteTitle = "Confirm Delete";

@@ -42,7 +42,8 @@ static_assert(std::size(kCommands) == CommandCount, "every command has its label
 
 MainMapWindow::MainMapWindow(GameSession& session)
     : GameWindow(session, nullptr, QStringLiteral("frm3"), QStringLiteral("Tarnovia"),
-                 QSize(750, 525)) {
+                 QSize(750, 525)),
+      autosave_(session, this) {
   setAttribute(Qt::WA_QuitOnClose, true);
   setWindowFlag(Qt::Window, true);
   map_ = new MapView(session.state, this);
@@ -76,10 +77,12 @@ MainMapWindow::~MainMapWindow() {
 
 void MainMapWindow::Open() {
   GameState& s = session().state;
+  autosave_.NewGame();
   if (s.GameLoaded) {
     SetMainTitle(TurnTitle(s.Current().Name));
     RefreshMap();
     SetCommandsEnabled(TurnCommands(s));
+    autosave_.Write();
   } else {
     SetCommandsEnabled(CommandSet::None());
     tmrFirst_->start();
@@ -159,6 +162,10 @@ void MainMapWindow::Announce(const std::string& text) {
 
 void MainMapWindow::PlaySound(const std::string& clip) {
   session().sound().Play(clip);
+}
+
+void MainMapWindow::HumanTurnReady() {
+  autosave_.Write();
 }
 
 bool MainMapWindow::CanClose() {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/game_view.h"
+#include "saves/autosave.h"
 #include "screens/game_window.h"
 
 class QTimer;
@@ -47,6 +48,7 @@ class MainMapWindow : public GameWindow, public GameView {
   void CloseReport() override;
   void Announce(const std::string& text) override;
   void PlaySound(const std::string& clip) override;
+  void HumanTurnReady() override;
 
  protected:
   bool CanClose() override;
@@ -61,6 +63,7 @@ class MainMapWindow : public GameWindow, public GameView {
   std::array<LabelButton*, CommandCount> labels_{};
   QPointer<QWidget> dialog_;
   QPointer<QWidget> selection_;
+  Autosave autosave_;
 };
 
 }  // namespace tarnovia

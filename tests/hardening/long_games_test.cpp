@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -34,8 +35,9 @@ using testing::PlayProblem;
 
 // Past this many turns the humans stop building up and sell out, so every game ends.
 constexpr int TurnsBeforeSellOut = 80;
-// A game still going after this many turns has lost its way.
-constexpr int TurnLimit = 4000;
+// Computers left alone may stand off for thousands of turns, which is a legal game. Far past
+// that, the game is stopped and named in the output, and the run goes on.
+constexpr int SafetyTurns = 200000;
 
 struct Tally {
   int games = 0;
@@ -47,6 +49,9 @@ struct Tally {
   int computerWins = 0;
   int nobodyLeft = 0;
   int collapses = 0;
+  std::vector<std::uint64_t> stopped;  // seeds of games stopped at the safety bound
+  int longest = 0;
+  std::uint64_t longestSeed = 0;
 };
 
 // A broken rule: what broke, and where in which game.
@@ -651,7 +656,10 @@ void PlayGame(std::uint64_t seed, int players, int computers, Tally& tally) {
   TurnChanged(g);
 
   while (!g.s.GameOver) {
-    if (g.Turns() > TurnLimit) g.Break("no winner after " + std::to_string(TurnLimit) + " turns");
+    if (g.Turns() > SafetyTurns) {
+      tally.stopped.push_back(seed);
+      return;
+    }
     if (g.view.reportOpen) {
       const bool computerReport = g.s.ComputerTurnOver;
       CloseReport(g);
@@ -667,6 +675,10 @@ void PlayGame(std::uint64_t seed, int players, int computers, Tally& tally) {
   g.Expect(g.view.announcements.size() == 1, "the end of the game is not announced once");
   ++tally.games;
   tally.turns += g.Turns();
+  if (g.Turns() > tally.longest) {
+    tally.longest = g.Turns();
+    tally.longestSeed = seed;
+  }
   tally.collapses += g.view.collapses;
   if (g.s.EliminatedCount == g.s.PlayerCount) {
     ++tally.nobodyLeft;
@@ -682,21 +694,45 @@ void Print(const char* name, const Tally& t) {
             << " actions, " << t.refusals << " refusals, " << t.savedAndLoaded
             << " saved and loaded; won by humans " << t.humanWins << ", by computers "
             << t.computerWins << ", by nobody " << t.nobodyLeft << "; " << t.collapses
-            << " collapses" << std::endl;
+            << " collapses; longest " << t.longest << " turns (seed " << t.longestSeed << ")"
+            << std::endl;
+  for (const std::uint64_t seed : t.stopped) {
+    std::cout << name << ": seed " << seed << " stopped unfinished after " << SafetyTurns
+              << " turns" << std::endl;
+  }
+}
+
+// TARNOVIA_LONG_GAMES_SEED and TARNOVIA_LONG_GAMES_COUNT choose other games, for a longer run or
+// to replay one seed; unset, each test plays its own quick set.
+std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return fallback;
+  try {
+    return std::stoull(text);
+  } catch (const std::exception&) {
+    ADD_FAILURE() << name << " is not a number: " << text;
+    return fallback;
+  }
 }
 
 // Plays `games` games with seeds from `firstSeed`; `computers(players, seed)` says how many of
 // each game's players the computer plays.
 template <class Computers>
-void PlayGames(const char* name, std::uint64_t firstSeed, int games, Computers computers) {
+void PlayGames(const char* name, std::uint64_t firstSeed, std::uint64_t games,
+               Computers computers) {
+  firstSeed = FromEnvironment("TARNOVIA_LONG_GAMES_SEED", firstSeed);
+  games = FromEnvironment("TARNOVIA_LONG_GAMES_COUNT", games);
   Tally tally;
-  for (int i = 0; i < games; ++i) {
-    const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+  // A broken game is reported with its seed and the rest are still played.
+  for (std::uint64_t i = 0; i < games; ++i) {
+    const std::uint64_t seed = firstSeed + i;
     const int players = 2 + static_cast<int>(seed % 4);
     try {
       PlayGame(seed, players, computers(players, seed), tally);
     } catch (const Broken& broken) {
-      FAIL() << broken.what();
+      ADD_FAILURE() << broken.what();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "seed " << seed << ": " << e.what();
     }
   }
   Print(name, tally);

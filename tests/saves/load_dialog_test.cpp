@@ -1,6 +1,7 @@
 #include "saves/load_dialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -106,6 +107,54 @@ class LoadDialogTest : public QObject {
              QStringLiteral("Load Game"));
     f.Select("war.tns");
     testing::SaveShot(f.dialog, QStringLiteral("load_dialog"));
+  }
+
+  void theAutosaveIsListedAndLoadsLikeAnyGame() {
+    Fixture f({"autosave - last turn.tns", "war.tns", "alpha.tns"});
+    QCOMPARE(f.Listed(), (QStringList{"alpha.tns", "autosave - last turn.tns", "war.tns"}));
+    f.Select("autosave - last turn.tns");
+    testing::SaveShot(f.dialog, QStringLiteral("load_dialog_autosave"));
+    f.Click(LoadDialog::LoadAction);
+    f.Settle();
+    GameState expected = SavedMidTurn();
+    expected.GameLoaded = true;
+    QVERIFY(f.test.state() == expected);
+    QCOMPARE(f.test.session.mainMap()->windowTitle(), QStringLiteral("Tarnovia - Bob's turn"));
+    f.test.state().GameOver = true;
+  }
+
+  void leftoversOfAKilledSaveAreCleared() {
+    const QString leftover = QStringLiteral("war.tns.ZIZwnu");
+    const QStringList kept = {"war.tns.ZIZwn", "war.tns.ZIZ-nu", "notes.txt.ZIZwnu",
+                              "war.tns.fresh1", "war.tns"};
+    testing::TestSession setUp;
+    const QDir folder(setUp.saves.path());
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& name : kept + QStringList{leftover}) {
+      QFile file(folder.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(WriteSavedGame(SavedMidTurn()).c_str());
+      file.flush();
+      // One still being written: touched a moment ago.
+      if (name != "war.tns.fresh1")
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    // A link named like one is not the writer's and stays.
+    QVERIFY(QFile::link(folder.filePath("war.tns"), folder.filePath("link.tns.ZIZwnu")));
+
+    Fixture f;
+    f.test.session.SetSavesFolder(folder.path());
+    f.dialog->close();
+    f.Settle();
+    f.title->LoadGame();
+    f.dialog = qobject_cast<LoadDialog*>(TopLevel("frmLoad"));
+    QVERIFY(f.dialog);
+    QCOMPARE(f.Listed(), QStringList{"war.tns"});
+    QStringList left = folder.entryList(QDir::Files | QDir::System);
+    left.sort();
+    QStringList expected = kept + QStringList{"link.tns.ZIZwnu"};
+    expected.sort();
+    QCOMPARE(left, expected);
   }
 
   void anEmptyFolderGivesAnEmptyListThatDoesNothing() {

@@ -1,15 +1,18 @@
 #include "saves/save_dialog.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
 #include <csignal>
 
+#include "saves/save_texts.h"
 #include "saves/saved_game.h"
 #include "screens/main_map_window.h"
 #include "support/game_fixture.h"
@@ -242,6 +245,63 @@ class SaveDialogTest : public QObject {
     saved.GameLoaded = true;
     QVERIFY(saved == test.state());
     delete map;
+  }
+
+  void aLinkIsReplacedAndWhatItLedToStays() {
+    Fixture f;
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath("notes.txt");
+    {
+      QFile file(outside);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("not a game\n");
+    }
+    QVERIFY(QFile::link(outside, f.Path("away.tns")));
+    QVERIFY(QFile::link(QDir(elsewhere.path()).filePath("none"), f.Path("nowhere.tns")));
+
+    // A link counts as an old game, even one leading nowhere.
+    for (const char* name : {"away", "nowhere"}) {
+      f.Open();
+      f.test.messages.answers = {true};
+      f.SaveAs(name);
+      QCOMPARE(f.test.messages.LastAsked(), OverwriteQuestion());
+      const QString path = f.Path((std::string(name) + ".tns").c_str());
+      QVERIFY(!QFileInfo(path).isSymLink());
+      QCOMPARE(f.Read((std::string(name) + ".tns").c_str()), Bytes(f.test.state()));
+    }
+    QCOMPARE(f.test.messages.asked.size(), std::size_t{2});
+    QCOMPARE(f.Files(), (QStringList{"away.tns", "nowhere.tns"}));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("not a game\n"));
+  }
+
+  void aNameHeldByWhatIsNotAFileIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("folder") << "folder";
+  }
+  void aNameHeldByWhatIsNotAFileIsRefused() {
+    QFETCH(QString, kind);
+    Fixture f;
+    const QByteArray path = QFile::encodeName(f.Path("z.tns"));
+    if (kind == "pipe") {
+      QCOMPARE(mkfifo(path.constData(), 0600), 0);
+    } else {
+      QVERIFY(QDir(f.test.saves.path()).mkdir("z.tns"));
+    }
+    f.test.messages.answers = {true};
+    f.SaveAs("z");
+    QVERIFY(f.test.messages.asked.empty());
+    QCOMPARE(f.test.messages.LastTold(),
+             std::string("Game 'z.tns' could not be saved.\r"
+                         "Something that is not a saved game already has this name."));
+    QVERIFY(f.test.messages.told.back().icon == Icon::Exclamation);
+    QVERIFY(f.dialog->isVisible());
+    struct stat info {};
+    QCOMPARE(lstat(path.constData(), &info), 0);
+    QVERIFY(kind == "pipe" ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
   }
 
   void escapeClosesWithoutSaving() {

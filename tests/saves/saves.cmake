@@ -19,7 +19,7 @@ if(TARNOVIA_FUZZ)
   set_target_properties(saves_reader_fuzz PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/saves_fuzz_work)
   add_test(NAME saves_reader_fuzz
-           COMMAND saves_reader_fuzz -max_total_time=30 -timeout=5
+           COMMAND saves_reader_fuzz -max_total_time=30 -timeout=5 -max_len=131072
                    ${CMAKE_CURRENT_BINARY_DIR}/saves_fuzz_work
                    ${CMAKE_CURRENT_SOURCE_DIR}/saves/corpus)
   set_tests_properties(saves_reader_fuzz PROPERTIES TIMEOUT 120)
@@ -27,3 +27,4 @@ endif()
 
 tarnovia_ui_test(save_dialog_test saves/save_dialog_test.cpp)
 tarnovia_ui_test(load_dialog_test saves/load_dialog_test.cpp)
+tarnovia_ui_test(autosave_test saves/autosave_test.cpp)

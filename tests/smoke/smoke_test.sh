@@ -5,4 +5,7 @@ game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
+# The single-copy lock of this run only.
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/smoke_inside.sh" "$game" "$work"

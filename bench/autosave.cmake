@@ -1,0 +1,1 @@
+tarnovia_qt_bench(autosave_bench autosave_bench.cpp)

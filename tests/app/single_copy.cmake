@@ -1,0 +1,1 @@
+tarnovia_ui_test(single_copy_test app/single_copy_test.cpp)
