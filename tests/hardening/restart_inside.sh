@@ -42,21 +42,8 @@ window_of() {  # the visible window of a process, waited for
   done
   return 1
 }
-wait_window() {  # a visible window by its exact title
-  local id=""
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "the window \"$1\" did not appear"
-}
-click() {  # window, x and y inside it
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-  sleep 0.3
-}
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+# shellcheck source=scripts/game_driver.sh
+. "$(dirname "$0")/../../scripts/game_driver.sh"
 stop() { kill -9 "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 # Waits until a file's bytes differ from the given checksum; prints the new one.
 changed() {
