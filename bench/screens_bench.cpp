@@ -1,12 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 #include <memory>
 #include <string>
 
 #include "actions/buy_dialog.h"
+#include "flow/title_screen.h"
+#include "saves/save_dialog.h"
+#include "saves/save_texts.h"
 #include "screens/main_map_window.h"
+#include "screens/map_picture.h"
 #include "support/test_session.h"
 
 namespace tarnovia {
@@ -108,9 +113,12 @@ void OpenBuyDialog(benchmark::State& bench) {
 }
 BENCHMARK(OpenBuyDialog)->Unit(benchmark::kMicrosecond);
 
-// The main map of a loaded game opened and first painted (the map picture drawn for it).
+// The main map of a loaded game opened and first painted, its picture drawn ahead as while the
+// title screen is up.
 void OpenMainMap(benchmark::State& bench) {
   OpenGame game;
+  MapPicture::Prepare(game.map->devicePixelRatioF());
+  MapPicture::Finish();
   for (auto _ : bench) {
     auto map = std::make_unique<MainMapWindow>(game.test.session);
     map->Open();
@@ -122,6 +130,65 @@ void OpenMainMap(benchmark::State& bench) {
   }
 }
 BENCHMARK(OpenMainMap)->Unit(benchmark::kMillisecond);
+
+// Drawing the map picture itself, which the player no longer waits for.
+void DrawMapPicture(benchmark::State& bench) {
+  for (auto _ : bench) benchmark::DoNotOptimize(MapPicture::Draw(1.0));
+}
+BENCHMARK(DrawMapPicture)->Unit(benchmark::kMillisecond);
+
+// The whole main map window painted again: map, markers, captions and command bar.
+void RepaintMainMap(benchmark::State& bench) {
+  OpenGame game;
+  for (auto _ : bench) game.map->repaint();
+}
+BENCHMARK(RepaintMainMap)->Unit(benchmark::kMicrosecond);
+
+// The title screen built, shown and painted, as at start.
+void OpenTitleScreen(benchmark::State& bench) {
+  testing::TestSession test;
+  for (auto _ : bench) {
+    auto title = std::make_unique<TitleScreen>(test.session);
+    title->show();
+    QCoreApplication::processEvents();
+    bench.PauseTiming();
+    title.reset();
+    QCoreApplication::processEvents();
+    bench.ResumeTiming();
+  }
+}
+BENCHMARK(OpenTitleScreen)->Unit(benchmark::kMicrosecond);
+
+// The title screen shown again after the load window was cancelled.
+void ShowTitleScreenAgain(benchmark::State& bench) {
+  testing::TestSession test;
+  TitleScreen title(test.session);
+  title.show();
+  QCoreApplication::processEvents();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    title.hide();
+    QCoreApplication::processEvents();
+    bench.ResumeTiming();
+    title.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(ShowTitleScreenAgain)->Unit(benchmark::kMicrosecond);
+
+// Enter in the save window over an existing game: the text written into a temporary file,
+// flushed and renamed over the old one.
+void SaveGameOverOld(benchmark::State& bench) {
+  OpenGame game;
+  game.test.messages.defaultAnswer = true;  // replace the old game
+  SaveDialog dialog(game.test.session, game.map.get());
+  dialog.findChild<QLineEdit*>(QStringLiteral("txtSave"))->setText(QStringLiteral("bench"));
+  dialog.Entr();
+  for (auto _ : bench) dialog.Entr();
+  const std::string said = game.test.messages.LastTold();
+  if (said != SavedMessage("bench.tns")) bench.SkipWithError(said.c_str());
+}
+BENCHMARK(SaveGameOverOld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarnovia

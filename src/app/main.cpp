@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 #include "app/single_copy.h"
@@ -8,10 +7,14 @@
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/main_map_window.h"
+#include "screens/map_view.h"
+#include "screens/paint_clock.h"
 #include "screens/sound_player.h"
+#include "screens/svg_picture.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  tarnovia::InstallPaintClockIfAsked();
   QApplication::setApplicationName(QStringLiteral("Tarnovia"));
   QApplication::setDesktopFileName(QStringLiteral("tarnovia"));
 
@@ -25,9 +28,13 @@ int main(int argc, char* argv[]) {
   title->setAttribute(Qt::WA_DeleteOnClose);
   title->ShowCentred();
   // The window icon, which the window system takes drawn at several sizes, and the sound device
-  // can wait until the title screen is up.
-  QTimer::singleShot(50, &session.sound(), [&session] {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  // can wait until the title screen is up; the map is drawn and built meanwhile, for when a game
+  // starts.
+  const qreal ratio = title->devicePixelRatioF();
+  QTimer::singleShot(50, &session.sound(), [&session, ratio] {
+    tarnovia::MapView::DrawAhead(ratio);
+    session.PrepareMainMap();
+    QApplication::setWindowIcon(tarnovia::SvgPicture::WindowIcon());
     session.sound().Prepare();
   });
   const int code = app.exec();

@@ -33,9 +33,13 @@ TitleScreen::TitleScreen(GameSession& session, QWidget* parent)
   session.state.ComputerTurnOver = false;
   InitWorld(session.state);
 
+  // The logo takes longer to draw than the rest of the window takes to build: it comes drawn at
+  // build time, or is drawn meanwhile on a worker thread.
+  const QRect logo(96, 16, 208, 100);
+  SvgPicture::Prepare(QStringLiteral(":/logo.svg"), logo.size(), devicePixelRatioF());
   imgEarth_ = new SvgPicture(this, QStringLiteral(":/logo.svg"));
   imgEarth_->setObjectName(QStringLiteral("imgEarth"));
-  imgEarth_->setGeometry(96, 16, 208, 100);
+  imgEarth_->setGeometry(logo);
   // Presses on the logo fall through to the window, which drags.
   imgEarth_->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -62,8 +62,16 @@ const GameSession::WindowFactory& GameSession::CommandWindow(Command command) co
   return commandWindows_[static_cast<std::size_t>(command)];
 }
 
+void GameSession::PrepareMainMap() {
+  if (mainMap_ || preparedMap_) return;
+  preparedMap_ = std::make_unique<MainMapWindow>(*this);
+  // Styled, and its window system's window made, too.
+  preparedMap_->ensurePolished();
+  preparedMap_->winId();
+}
+
 MainMapWindow* GameSession::OpenMainMap() {
-  if (!mainMap_) mainMap_ = new MainMapWindow(*this);
+  if (!mainMap_) mainMap_ = preparedMap_ ? preparedMap_.release() : new MainMapWindow(*this);
   mainMap_->Open();
   return mainMap_;
 }

@@ -58,6 +58,8 @@ class GameSession {
   std::function<void(QWidget* titleScreen)> openLoadDialog;
   // Opens the main map for the game in `state` (a new game or a loaded one).
   MainMapWindow* OpenMainMap();
+  // Builds the main map ahead, hidden, so that opening it later only puts it on screen.
+  void PrepareMainMap();
   MainMapWindow* mainMap() const;
   // Ends the program (closing the main map or a quit question); tests replace it.
   std::function<void()> endProgram;
@@ -72,6 +74,7 @@ class GameSession {
   QString savesFolder_;
   std::array<WindowFactory, CommandCount> commandWindows_;
   QPointer<MainMapWindow> mainMap_;
+  std::unique_ptr<MainMapWindow> preparedMap_;  // last: it goes before the services it uses
 };
 
 }  // namespace tarnovia

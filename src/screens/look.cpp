@@ -1,7 +1,5 @@
 #include "screens/look.h"
 
-#include <QFontDatabase>
-
 namespace tarnovia::look {
 
 QFont ArialFont(double points, bool bold) {
@@ -39,16 +37,12 @@ std::string FromQt(const QString& text) {
 }
 
 void InstallFontSubstitutes() {
-  const QStringList families = QFontDatabase::families();
-  if (!families.contains(QStringLiteral("Arial"))) {
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  }
-  if (!families.contains(QStringLiteral("Times New Roman"))) {
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-  }
+  // Substitutes are tried only when the family itself is missing, so no need to list every
+  // installed family first.
+  QFont::insertSubstitutions(QStringLiteral("Arial"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                             {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }
 
 }  // namespace tarnovia::look

@@ -3,33 +3,42 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QToolTip>
+#include <utility>
 
 #include "screens/look.h"
+#include "screens/map_picture.h"
 #include "screens/svg_picture.h"
 
 namespace tarnovia {
+namespace {
+
+constexpr QSize kMarkerSize(10, 10);
+
+}  // namespace
 
 MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setObjectName(QStringLiteral("picMap"));
   setFixedSize(750, 525);
   setMouseTracking(true);
   const QFont captionFont = look::ArialFont(6.75);
+  QPalette captionColours = palette();
+  captionColours.setColor(QPalette::WindowText, Qt::white);
   for (int i = 0; i < TerritoryCount; ++i) {
     auto idx = static_cast<std::size_t>(i);
     auto* owner = new SvgPicture(this);
     owner->setObjectName(QStringLiteral("imgCntry%1").arg(i));
-    owner->resize(10, 10);
+    owner->resize(kMarkerSize);
     auto* extra = new SvgPicture(this);
     extra->setObjectName(QStringLiteral("imgExtra%1").arg(i));
-    extra->resize(10, 10);
+    extra->resize(kMarkerSize);
     auto* caption = new QLabel(this);
     caption->setObjectName(QStringLiteral("lblCntry%1").arg(i));
     caption->resize(56, 17);
     caption->setFont(captionFont);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // A palette rather than a style sheet: 42 style sheets cost more than the rest of the window.
+    caption->setPalette(captionColours);
     for (QWidget* w : {static_cast<QWidget*>(owner), static_cast<QWidget*>(extra),
                        static_cast<QWidget*>(caption)}) {
       w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -38,6 +47,16 @@ MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), sta
     imgCntry_[idx] = owner;
     imgExtra_[idx] = extra;
     lblCntry_[idx] = caption;
+  }
+}
+
+void MapView::DrawAhead(qreal ratio) {
+  MapPicture::Prepare(ratio);
+  for (int player = 0; player < MaxPlayers; ++player) {
+    SvgPicture::Prepare(SvgPicture::PlayerPicture(player), kMarkerSize, ratio);
+  }
+  for (const auto& [factory, defense] : {std::pair{true, false}, {false, true}, {true, true}}) {
+    SvgPicture::Prepare(BuildingPicture(factory, defense), kMarkerSize, ratio);
   }
 }
 
@@ -114,21 +133,14 @@ QString MapView::Describe(int territory) const {
 }
 
 void MapView::paintEvent(QPaintEvent*) {
-  // The map is drawn once at the screen's density and kept.
+  // The map is drawn once at the screen's density and kept; usually it is ready before the
+  // window opens.
   const qreal ratio = devicePixelRatioF();
   if (background_.isNull() || background_.devicePixelRatio() != ratio) {
-    background_ = QPixmap(size() * ratio);
-    background_.setDevicePixelRatio(ratio);
-    background_.fill(QColor(16, 40, 90));
-    QSvgRenderer* map = SvgPicture::Renderer(QStringLiteral(":/map.svg"));
-    if (map->isValid()) {
-      QPainter bp(&background_);
-      bp.setRenderHint(QPainter::Antialiasing);
-      map->render(&bp, QRectF(rect()));
-    }
+    background_ = MapPicture::Take(ratio);
   }
   QPainter p(this);
-  p.drawPixmap(0, 0, background_);
+  p.drawImage(0, 0, background_);
 }
 
 bool MapView::event(QEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -31,6 +31,8 @@ class MapView : public QWidget {
   QString Describe(int territory) const;
 
   static QString BuildingPicture(bool factory, bool defense);
+  // Starts drawing the map and its markers for a screen of that density on worker threads.
+  static void DrawAhead(qreal ratio);
 
  signals:
   void PointerMoved();
@@ -45,7 +47,7 @@ class MapView : public QWidget {
   std::array<SvgPicture*, TerritoryCount> imgCntry_{};
   std::array<SvgPicture*, TerritoryCount> imgExtra_{};
   std::array<QLabel*, TerritoryCount> lblCntry_{};
-  QPixmap background_;
+  QImage background_;
 };
 
 }  // namespace tarnovia

@@ -6,7 +6,9 @@ list(APPEND TARNOVIA_UI_SOURCES
   src/screens/game_session.cpp
   src/screens/sound_player.cpp
   src/screens/svg_picture.cpp
+  src/screens/map_picture.cpp
   src/screens/map_view.cpp
+  src/screens/paint_clock.cpp
   src/screens/report_window.cpp
   src/screens/main_map_window.cpp
 )

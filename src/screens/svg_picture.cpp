@@ -1,10 +1,12 @@
 #include "screens/svg_picture.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
+#include <future>
 
 namespace tarnovia {
 
@@ -21,22 +23,130 @@ QSvgRenderer* SvgPicture::Renderer(const QString& resource) {
   return renderer;
 }
 
+QIcon SvgPicture::WindowIcon() {
+  // Drawn from the vector picture, the window system's sizes took 20 ms of the main thread.
+  QIcon icon;
+  for (int size : {16, 32, 64, 128}) {
+    const QString drawn = QStringLiteral(":/drawn/icon-%1x%1@1.png").arg(size);
+    if (QFileInfo::exists(drawn)) icon.addFile(drawn, QSize(size, size));
+  }
+  return icon.isNull() ? QIcon(QStringLiteral(":/icon.svg")) : icon;
+}
+
 QString SvgPicture::PlayerPicture(int player) {
   return QStringLiteral(":/player%1.svg").arg(player);
+}
+
+namespace {
+
+QString Key(const QString& resource, QSize size, qreal ratio) {
+  return QStringLiteral("%1|%2x%3|%4")
+      .arg(resource)
+      .arg(size.width())
+      .arg(size.height())
+      .arg(ratio);
+}
+
+// Few pictures at few sizes: the markers share one drawing per player and building.
+struct Drawings {
+  QHash<QString, QPixmap> ready;
+  QHash<QString, std::shared_future<QImage>> drawing;  // on worker threads
+};
+
+Drawings& drawings() {
+  static Drawings d;
+  // Pictures go with the application, not after it.
+  static const bool cleared = [] {
+    qAddPostRoutine([] {
+      for (auto& picture : drawings().drawing) picture.wait();
+      drawings().drawing.clear();
+      drawings().ready.clear();
+    });
+    return true;
+  }();
+  Q_UNUSED(cleared);
+  return d;
+}
+
+// The picture as drawn at build time, for the usual densities; null when there is none.
+QPixmap DrawnAtBuild(const QString& resource, QSize size, qreal ratio) {
+  if (ratio != 1.0 && ratio != 2.0) return {};
+  const QString name = QStringLiteral(":/drawn/%1-%2x%3@%4.png")
+                           .arg(QFileInfo(resource).completeBaseName())
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(static_cast<int>(ratio));
+  if (!QFileInfo::exists(name)) return {};
+  QPixmap picture(name);
+  if (picture.size() != size * ratio) return {};
+  picture.setDevicePixelRatio(ratio);
+  return picture;
+}
+
+}  // namespace
+
+QImage SvgPicture::Draw(const QString& resource, QSize size, qreal ratio) {
+  QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  // A renderer of its own: renderers are not shared between threads.
+  QSvgRenderer renderer(resource);
+  if (renderer.isValid()) {
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  return picture;
+}
+
+void SvgPicture::Prepare(const QString& resource, QSize size, qreal ratio) {
+  Drawings& d = drawings();
+  const QString key = Key(resource, size, ratio);
+  if (d.ready.contains(key) || d.drawing.contains(key)) return;
+  if (QPixmap built = DrawnAtBuild(resource, size, ratio); !built.isNull()) {
+    d.ready.insert(key, built);
+    return;
+  }
+  d.drawing.insert(key, std::async(std::launch::async, [resource, size, ratio] {
+                          return Draw(resource, size, ratio);
+                        }).share());
+}
+
+QPixmap SvgPicture::Drawn(const QString& resource, QSize size, qreal ratio) {
+  Drawings& d = drawings();
+  const QString key = Key(resource, size, ratio);
+  auto it = d.ready.constFind(key);
+  if (it != d.ready.constEnd()) return *it;
+  QPixmap picture;
+  auto ahead = d.drawing.find(key);
+  if (ahead != d.drawing.end()) {
+    picture = QPixmap::fromImage(ahead->get());
+    d.drawing.erase(ahead);
+  } else {
+    picture = DrawnAtBuild(resource, size, ratio);
+  }
+  if (picture.isNull()) picture = QPixmap::fromImage(Draw(resource, size, ratio));
+  d.ready.insert(key, picture);
+  return picture;
 }
 
 void SvgPicture::SetSource(const QString& resource) {
   if (resource == source_) return;
   source_ = resource;
-  renderer_ = resource.isEmpty() ? nullptr : Renderer(resource);
+  drawn_ = QPixmap();
   update();
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-  if (!renderer_ || !renderer_->isValid()) return;
+  if (source_.isEmpty()) return;
+  // Drawn from the vector picture only when the size or the screen's density changes.
+  const qreal ratio = devicePixelRatioF();
+  if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio ||
+      drawn_.deviceIndependentSize() != QSizeF(size())) {
+    drawn_ = Drawn(source_, size(), ratio);
+  }
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  renderer_->render(&p, QRectF(rect()));
+  p.drawPixmap(0, 0, drawn_);
 }
 
 }  // namespace tarnovia

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +20,16 @@ class SvgPicture : public QWidget {
 
   // One renderer per picture for the whole program.
   static QSvgRenderer* Renderer(const QString& resource);
+  // The picture drawn at a size and screen density, kept for the next one who asks; waits for
+  // it when it is being drawn ahead.
+  static QPixmap Drawn(const QString& resource, QSize size, qreal ratio);
+  // Starts drawing a picture on a worker thread, for a window about to show it.
+  static void Prepare(const QString& resource, QSize size, qreal ratio);
+  // The program's icon: its vector picture, with the sizes the window system takes already
+  // drawn.
+  static QIcon WindowIcon();
+  // Draws a picture (any thread).
+  static QImage Draw(const QString& resource, QSize size, qreal ratio);
   // The colour picture of a player, 0..4.
   static QString PlayerPicture(int player);
 
@@ -25,7 +38,7 @@ class SvgPicture : public QWidget {
 
  private:
   QString source_;
-  QSvgRenderer* renderer_ = nullptr;
+  QPixmap drawn_;
 };
 
 }  // namespace tarnovia
