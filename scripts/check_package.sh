@@ -290,10 +290,12 @@ as_player() { chroot "$sysroot" su -l player -c "$1" >"$work/out" 2>"$work/err";
 
 command_line() {
   [ -f "$sysroot/usr/share/man/man6/tarnovia.6.gz" ] || fail "the manual page is not installed"
-  if ! as_player "tarnovia --help" || ! grep -q -- --version "$work/out"; then
-    say "the installed game has no command line of its own yet"
+  # A program built without a command line of its own has no --help to ask.
+  if ! grep -rqs QCommandLineParser "$src/src"; then
+    say "the game has no command line of its own yet"
     return 0
   fi
+  as_player "tarnovia --help" || fail "tarnovia --help failed: $(cat "$work/err")"
   grep -q -- --lang "$work/out" || fail "tarnovia --help does not name --lang: $(cat "$work/out")"
   local version
   version=$(cd "$src" && dpkg-parsechangelog -S Version)
