@@ -6,6 +6,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+# A quarter of the time goes to the chronicle's reader (scripts/fuzz_chronicle.sh).
+chronicle_seconds=$((seconds / 4))
+seconds=$((seconds - chronicle_seconds))
 build=${2:-$root/build-fuzz}
 crashes=$root/tests/saves/corpus-crashes
 
@@ -34,7 +37,7 @@ fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARNOVIA_FUZZ=ON -DTARNOVIA_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target saves_reader_fuzz
+cmake --build "$build" -j"$(nproc)" --target saves_reader_fuzz chronicle_reader_fuzz
 fuzzer=$build/tests/saves_reader_fuzz
 
 # Inputs that crashed before must not crash any more.
@@ -67,3 +70,4 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 echo "fuzz: no crash in ${seconds} s, corpus grew from $(find "$root/tests/saves/corpus" -type f | wc -l) to $(find "$work" -type f | wc -l) inputs"
+bash "$root/scripts/fuzz_chronicle.sh" "$chronicle_seconds" "$build"

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "chronicle/chronicle_beside.h"
 #include "saves/save_texts.h"
 #include "saves/saved_game.h"
 #include "screens/game_session.h"
@@ -96,6 +97,7 @@ std::vector<FileToWrite> PrepareGameFiles(GameSession& session, const QString& f
   std::vector<FileToWrite> files;
   files.push_back({QDir(session.SavesFolder()).filePath(fileName), WriteSavedGame(session.state)});
   // Whatever belongs beside a saved game joins here, after the game itself.
+  files.push_back(ChronicleFileBeside(files.front(), session.chronicle()));
   return files;
 }
 
@@ -111,8 +113,9 @@ std::optional<std::string> SaveGameFile(GameSession& session, const QString& fil
 }
 
 bool IsWriterLeftover(const QString& fileName) {
-  static const QRegularExpression temporary(QStringLiteral("^[^.].*\\.tns\\.[A-Za-z0-9]{6}$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression temporary(
+      QStringLiteral("^[^.].*\\.(tns|chronicle)\\.[A-Za-z0-9]{6}$"),
+      QRegularExpression::CaseInsensitiveOption);
   return temporary.match(fileName).hasMatch();
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+#include "chronicle/chronicle_beside.h"
 #include "saves/game_file.h"
 #include "saves/save_texts.h"
 #include "saves/saved_game.h"
@@ -96,6 +97,7 @@ void LoadDialog::Load() {
     session().messages().Tell(*refusal, Messages::Icon::Exclamation);
     return;
   }
+  ReadChronicleBeside(path, text, session().state, session().chronicle());
   loaded_ = true;
   session().OpenMainMap();
   if (title_) title_->close();
@@ -114,6 +116,8 @@ void LoadDialog::Delete() {
     session().messages().Tell(
         DeleteFailedMessage(look::FromQt(name), look::FromQt(file.errorString())),
         Messages::Icon::Exclamation);
+  } else {
+    RemoveChronicleBeside(file.fileName());
   }
   FillList();
 }

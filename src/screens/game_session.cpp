@@ -26,10 +26,15 @@ void GameSession::SetMessages(Messages* messages) {
   messages_ = messages ? messages : ownMessages_.get();
 }
 
-GameView& GameSession::view() {
+GameView& GameSession::innerView() {
   if (view_) return *view_;
   if (mainMap_) return *mainMap_;
   return nullView_;
+}
+
+GameView& GameSession::view() {
+  chronicleView_.SetInner(innerView());
+  return chronicleView_;
 }
 
 MainMapWindow* GameSession::mainMap() const {

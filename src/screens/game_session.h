@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "chronicle/chronicle.h"
+#include "chronicle/chronicle_view.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/random.h"
@@ -36,9 +38,14 @@ class GameSession {
   Messages& messages() { return *messages_; }
   void SetMessages(Messages* messages);
 
-  // The main map while it is open; before that, a view that shows nothing.
+  // The main map while it is open; before that, a view that shows nothing. Whatever it shows
+  // goes into the chronicle on the way.
   GameView& view();
+  GameView& innerView();
   void SetView(GameView* view) { view_ = view; }
+
+  // The story of the game, fed by view().
+  Chronicle& chronicle() { return chronicle_; }
 
   SoundPlayer& sound() { return *sound_; }
 
@@ -71,6 +78,8 @@ class GameSession {
   std::unique_ptr<SoundPlayer> sound_;
   GameView* view_ = nullptr;
   NullView nullView_;
+  Chronicle chronicle_;
+  ChronicleView chronicleView_{chronicle_, state, nullView_};
   QString savesFolder_;
   std::array<WindowFactory, CommandCount> commandWindows_;
   QPointer<MainMapWindow> mainMap_;

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <iterator>
 
+#include "chronicle/chronicle_window.h"
 #include "flow/select_window.h"
 #include "flow/turn_cycle.h"
 #include "game/numbers.h"
@@ -63,6 +64,7 @@ MainMapWindow::MainMapWindow(GameSession& session)
   imgGameOver_->hide();
 
   report_ = new ReportWindow(session, this);
+  AddChronicleAccess(session, this, imgGameOver_);
 
   tmrFirst_ = new QTimer(this);
   tmrFirst_->setObjectName(QStringLiteral("tmrFirst"));
@@ -72,7 +74,7 @@ MainMapWindow::MainMapWindow(GameSession& session)
 }
 
 MainMapWindow::~MainMapWindow() {
-  if (&session().view() == this) session().SetView(nullptr);
+  if (&session().innerView() == this) session().SetView(nullptr);
 }
 
 void MainMapWindow::Open() {
@@ -105,7 +107,7 @@ void MainMapWindow::RunCommand(Command command) {
   if (!label->isEnabled()) return;
   if (command == Command::EndTurn) {
     GameSession& s = session();
-    EndTurn(s.state, s.random(), *this);
+    EndTurn(s.state, s.random(), s.view());
     return;
   }
   const auto& factory = session().CommandWindow(command);
@@ -182,6 +184,10 @@ void MainMapWindow::Closed() {
 
 void MainMapWindow::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text().toLower();
+  if (IsChronicleKey(text)) {
+    OpenChronicle(session(), this);
+    return;
+  }
   if (text.size() == 1) {
     for (const CommandLook& c : kCommands) {
       if (text.at(0) == QChar::fromLatin1(c.key)) {

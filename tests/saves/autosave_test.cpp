@@ -176,7 +176,8 @@ class AutosaveTest : public QObject {
     QTest::keyClicks(box, kAutosave);
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(QDir(t.saves.path()).entryList(QDir::Files),
-             QStringList{QStringLiteral("autosave - l.tns")});
+             (QStringList{QStringLiteral("autosave - l.chronicle"),
+                          QStringLiteral("autosave - l.tns")}));
     delete dialog;
   }
 

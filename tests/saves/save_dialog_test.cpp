@@ -84,7 +84,8 @@ class SaveDialogTest : public QObject {
     QTest::keyClicks(f.Box(), " Europe ");
     testing::SaveShot(f.dialog, QStringLiteral("save_dialog"));
     QTest::keyClick(f.Box(), Qt::Key_Return);
-    QCOMPARE(f.Files(), QStringList{QStringLiteral("europe.tns")});
+    QCOMPARE(f.Files(),
+             (QStringList{QStringLiteral("europe.chronicle"), QStringLiteral("europe.tns")}));
     QCOMPARE(f.Read("europe.tns"), Bytes(f.test.state()));
     QCOMPARE(f.test.messages.told.size(), std::size_t{1});
     QCOMPARE(f.test.messages.LastTold(), std::string("Game 'europe.tns' properly saved."));
@@ -101,7 +102,8 @@ class SaveDialogTest : public QObject {
     QTest::keyClicks(f.Box(), "abcdefghijklm");
     QCOMPARE(f.Box()->text(), QStringLiteral("abcdefghijkl"));
     QTest::mouseClick(f.dialog->findChild<QWidget*>("lblGo"), Qt::LeftButton);
-    QCOMPARE(f.Files(), QStringList{QStringLiteral("abcdefghijkl.tns")});
+    QCOMPARE(f.Files(), (QStringList{QStringLiteral("abcdefghijkl.chronicle"),
+                                     QStringLiteral("abcdefghijkl.tns")}));
   }
 
   void refusedNamesWriteNothing_data() {
@@ -166,7 +168,8 @@ class SaveDialogTest : public QObject {
     QTest::keyClick(f.Box(), Qt::Key_Return);
     QCOMPARE(f.Read("alpha.tns"), Bytes(f.test.state()));
     QCOMPARE(f.test.messages.LastTold(), std::string("Game 'alpha.tns' properly saved."));
-    QCOMPARE(f.Files(), QStringList{QStringLiteral("alpha.tns")});
+    QCOMPARE(f.Files(),
+             (QStringList{QStringLiteral("alpha.chronicle"), QStringLiteral("alpha.tns")}));
     QVERIFY(!f.dialog->isVisible());
   }
 
@@ -192,7 +195,8 @@ class SaveDialogTest : public QObject {
                 .startsWith(QStringLiteral("Game 'keep.tns' could not be saved.\r")));
     QVERIFY(f.test.messages.told.back().icon == Icon::Exclamation);
     QCOMPARE(f.Read("keep.tns"), old);
-    QCOMPARE(f.Files(), QStringList{QStringLiteral("keep.tns")});
+    QCOMPARE(f.Files(),
+             (QStringList{QStringLiteral("keep.chronicle"), QStringLiteral("keep.tns")}));
     QVERIFY(f.dialog->isVisible());
   }
 
@@ -270,7 +274,8 @@ class SaveDialogTest : public QObject {
       QCOMPARE(f.Read((std::string(name) + ".tns").c_str()), Bytes(f.test.state()));
     }
     QCOMPARE(f.test.messages.asked.size(), std::size_t{2});
-    QCOMPARE(f.Files(), (QStringList{"away.tns", "nowhere.tns"}));
+    QCOMPARE(f.Files(),
+             (QStringList{"away.chronicle", "away.tns", "nowhere.chronicle", "nowhere.tns"}));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"notes.txt"});
     QFile file(outside);
     QVERIFY(file.open(QIODevice::ReadOnly));
