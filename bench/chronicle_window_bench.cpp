@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "chronicle/chronicle_window.h"
 #include "support/long_chronicle.h"
 #include "support/test_session.h"
@@ -37,13 +35,3 @@ BENCHMARK(OpenCharts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarnovia
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

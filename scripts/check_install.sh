@@ -14,19 +14,33 @@ if [ "${1:-}" = --inside ]; then
   game=$2
   home=$3
   runas=$4
-  # shellcheck source=scripts/game_driver.sh
-  . "$root/scripts/game_driver.sh"
+  # shellcheck source=tests/support/drive.sh
+  source "$root/tests/support/drive.sh"
 
   # shellcheck disable=SC2086
   $runas env -u XAUTHORITY -u XDG_RUNTIME_DIR HOME="$home" TMPDIR="$home" XDG_DATA_HOME= "$game" \
     >"$home/game.log" 2>&1 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  title=$(wait_title_screen "$pid") || fail "$(cat "$home/game.log")"
+  if ! title=$(window_of "$pid"); then
+    kill -0 "$pid" 2>/dev/null || fail "the program ended at once: $(cat "$home/game.log")"
+    fail "the title screen did not appear"
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$title")"
+  if [ "$WIDTH" != 400 ] || [ "$HEIGHT" != 223 ]; then
+    fail "the title screen is ${WIDTH}x${HEIGHT}, not 400x223"
+  fi
   echo "check_install: the installed program shows its title screen"
 
-  map=$(new_game_to_map "$title")
-  save_game "$map" "First Game"
+  start_two_player_game "$title"
+  report=$(wait_window "Tarnovia - Upkeep")
+  click "$report" 210 309                      # Continue
+  map=$(wait_window "Tarnovia - Ann's turn")
+  click "$map" 577 473                         # Save
+  save=$(wait_window "Tarnovia - Save Game")
+  click "$save" 100 65                         # name box
+  type_text "First Game"
+  xdotool key Return
   for _ in $(seq 1 50); do
     saved=$(find "$home" -name 'first game.tns' 2>/dev/null | head -n 1)
     [ -n "$saved" ] && break

@@ -22,8 +22,8 @@ if [ "${1:-}" = --inside ]; then
   shots=$4
   command=$5
   log=$sysroot/home/player/game.log
-  # shellcheck source=scripts/game_driver.sh
-  . "$root/scripts/game_driver.sh"
+  # shellcheck source=tests/support/drive.sh
+  source "$root/tests/support/drive.sh"
   shoot() { sleep 0.5; import -window root "$shots/$1.png"; }
   # Starts the game by the menu entry's command in a login shell of the player, as a desktop
   # does; sets game (its pid) and title (its title screen).
@@ -39,7 +39,11 @@ if [ "${1:-}" = --inside ]; then
       sleep 0.1
     done
     [ -n "$game" ] || fail "the game did not start: $(cat "$log")"
-    title=$(wait_title_screen "$game") || fail "$(cat "$log")"
+    title=$(window_of "$game") || fail "the title screen did not appear: $(cat "$log")"
+    eval "$(xdotool getwindowgeometry --shell "$title")"
+    if [ "$WIDTH" != 400 ] || [ "$HEIGHT" != 223 ]; then
+      fail "the title screen is ${WIDTH}x${HEIGHT}, not 400x223"
+    fi
   }
   stop_game() {
     kill "$game"
@@ -53,10 +57,17 @@ if [ "${1:-}" = --inside ]; then
   start_game
   shoot title
   say "the installed game shows its title screen"
-  map=$(new_game_to_map "$title")
+  start_two_player_game "$title"
+  report=$(wait_window "Tarnovia - Upkeep")
+  click "$report" 210 309                      # Continue
+  map=$(wait_window "Tarnovia - Ann's turn")
   shoot map
   say "a new game reaches the map"
-  save_game "$map" "First Game"
+  click "$map" 577 473                         # Save
+  save=$(wait_window "Tarnovia - Save Game")
+  click "$save" 100 65                         # name box
+  type_text "First Game"
+  xdotool key Return
   saved=$sysroot/home/player/.local/share/Tarnovia/"first game.tns"
   for _ in $(seq 1 50); do
     [ -f "$saved" ] && break
@@ -67,7 +78,11 @@ if [ "${1:-}" = --inside ]; then
   stop_game
 
   start_game
-  load_first_game "$title" >/dev/null
+  click "$title" 290 161                       # Load Game
+  load=$(wait_window "Tarnovia - Load Game")
+  click "$load" 80 50                          # the only saved game of the list
+  click "$load" 70 233                         # Load Game
+  wait_window "Tarnovia - Ann's turn" >/dev/null
   shoot loaded
   say "the saved game loads again in a new start"
   stop_game

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "chronicle/chronicle_file.h"
 
@@ -12,19 +11,6 @@ QString ChroniclePathBeside(const QString& savedGamePath) {
   QString path = savedGamePath;
   if (path.endsWith(QStringLiteral(".tns"), Qt::CaseInsensitive)) path.chop(4);
   return path + QStringLiteral(".chronicle");
-}
-
-bool WriteWholeFile(const QString& path, std::string_view text, QString& error) {
-  QSaveFile file(path);
-  const auto size = static_cast<qint64>(text.size());
-  // commit() alone misses a failure of the last buffered write, so flush first.
-  if (file.open(QIODevice::WriteOnly) && file.write(text.data(), size) == size && file.flush() &&
-      file.commit()) {
-    return true;
-  }
-  error = file.errorString();
-  file.cancelWriting();
-  return false;
 }
 
 FileToWrite ChronicleFileBeside(const FileToWrite& savedGame, const Chronicle& chronicle) {

@@ -9,9 +9,6 @@
 
 namespace tarnovia {
 
-// Writes the whole text crash-safe: into a temporary file beside, then renamed over the target.
-bool WriteWholeFile(const QString& path, std::string_view text, QString& error);
-
 // "x.chronicle" for "x.tns".
 QString ChroniclePathBeside(const QString& savedGamePath);
 

@@ -14,6 +14,7 @@
 #include "chronicle/chart_panel.h"
 #include "chronicle/chronicle_beside.h"
 #include "chronicle/chronicle_texts.h"
+#include "saves/game_file.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/messages.h"

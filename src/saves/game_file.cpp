@@ -26,7 +26,9 @@ namespace {
 // A write takes well under a second; a temporary left alone this long belongs to no writer.
 constexpr qint64 LeftoverAgeSeconds = 60;
 
-bool WriteWhole(const QString& path, const std::string& text, QString& error) {
+}  // namespace
+
+bool WriteWholeFile(const QString& path, std::string_view text, QString& error) {
   QSaveFile file(path);
   const auto size = static_cast<qint64>(text.size());
   // commit() alone misses a failure of the last buffered write, so flush first.
@@ -38,8 +40,6 @@ bool WriteWhole(const QString& path, const std::string& text, QString& error) {
   file.cancelWriting();
   return false;
 }
-
-}  // namespace
 
 GameFileKind KindOfGameFile(const QString& path) {
   struct stat info {};
@@ -74,7 +74,7 @@ std::optional<std::string> WriteOne(const FileToWrite& file) {
       // Written whole under a name of its own, then renamed over the link itself: the link goes
       // in one step, and whatever it led to stays as it was.
       const QString beside = UnusedNameBeside(path);
-      if (!WriteWhole(beside, file.Bytes, error)) return look::FromQt(error);
+      if (!WriteWholeFile(beside, file.Bytes, error)) return look::FromQt(error);
       if (std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()) !=
           0) {
         const std::string reason = std::strerror(errno);
@@ -87,7 +87,7 @@ std::optional<std::string> WriteOne(const FileToWrite& file) {
     case GameFileKind::PlainFile:
       break;
   }
-  if (!WriteWhole(path, file.Bytes, error)) return look::FromQt(error);
+  if (!WriteWholeFile(path, file.Bytes, error)) return look::FromQt(error);
   return std::nullopt;
 }
 

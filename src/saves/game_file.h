@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnovia {
@@ -28,6 +29,10 @@ struct FileToWrite {
 // What saving the session's game under the file name writes: the game, then whatever belongs
 // beside it. Taken from the game as it is now, so the writing may happen later, on any thread.
 std::vector<FileToWrite> PrepareGameFiles(GameSession& session, const QString& fileName);
+
+// Writes the whole text crash-safe: into a temporary file beside, flushed, then renamed over the
+// target. Any file the game writes whole goes this way.
+bool WriteWholeFile(const QString& path, std::string_view text, QString& error);
 
 // Writes the files in order, each the one way every save goes: into a temporary file beside it,
 // flushed, then renamed over the old one, so a kill or a full disk leaves the old file or the new

@@ -121,7 +121,7 @@ class TextReader {
   // the line end, and the rest of its line is passed over.
   void Number(i16& field) {
     if (Failed()) return;
-    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) NextChar();
+    SkipBlanksAndLineEnds();
     if (pos_ >= text_.size()) return Fail(EndedEarly());
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !EndsNumber(text_[pos_])) ++pos_;
@@ -177,7 +177,7 @@ class TextReader {
   // Only blank lines may follow the last value.
   void ExpectEnd() {
     if (Failed()) return;
-    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) NextChar();
+    SkipBlanksAndLineEnds();
     if (pos_ < text_.size()) Fail(OnLine(line_, "there is more after the last value."));
   }
 
@@ -191,6 +191,10 @@ class TextReader {
   std::string EndedEarly() const { return "The file ends too early, at line " + Num(line_) + "."; }
   static std::string OnLine(int line, const char* what) {
     return "Line " + Num(line) + ": " + what;
+  }
+
+  void SkipBlanksAndLineEnds() {
+    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) NextChar();
   }
 
   // One character forward, counting CR LF, a lone CR and a lone LF as one line end each.

@@ -26,34 +26,16 @@
 #include "screens/main_map_window.h"
 #include "screens/svg_picture.h"
 #include "support/game_fixture.h"
+#include "support/map_fixture.h"
 #include "support/test_session.h"
 
 namespace tarnovia {
 namespace {
 
-// A stand-in for a command's dialog that gives the bar back when it closes.
-class FakeDialog : public GameWindow {
- public:
-  FakeDialog(GameSession& s, QWidget* parent)
-      : GameWindow(s, parent, QStringLiteral("frmFake"), QStringLiteral("Tarnovia - Fake"),
-                   QSize(200, 100),
-                   WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {}
-};
-
-// Ann against two computers, her turn.
+// Ann against two computers, CompPlayer2 with two tanks.
 void ThreePlayers(GameState& s) {
-  s.PlayerCount = 3;
-  s.Players[0].Name = "Ann";
-  s.Players[1].Name = "CompPlayer2";
-  s.Players[1].IsComputer = true;
-  s.Players[2].Name = "CompPlayer3";
-  s.Players[2].IsComputer = true;
-  testing::Give(s, 4, 0, 10, 0, true);
+  testing::AnnAgainstTwoComputers(s);
   testing::Give(s, 26, 1, 10, 2, true);
-  testing::Give(s, 40, 2, 10, 0, true);
-  s.Players[0].Money = 100;
-  s.CurrentPlayer = 0;
-  s.GameLoaded = true;
 }
 
 // Two rounds of reports, told through the session's view as the rules tell them.
@@ -137,7 +119,7 @@ class ChronicleWindowTest : public QObject {
     ThreePlayers(t.state());
     t.state().Players[0].FirstTurn = when == QLatin1String("first turn");
     t.session.SetCommandWindow(Command::Buy, [](GameSession& s, QWidget* parent) -> QWidget* {
-      return new FakeDialog(s, parent);
+      return new testing::FakeDialog(s, parent);
     });
     MainMapWindow* map = t.session.OpenMainMap();
     TwoRoundsOfReports(t);

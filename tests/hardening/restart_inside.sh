@@ -32,18 +32,8 @@ runtime() {  # a fresh runtime folder of the user's own
   chmod 700 "$folder"
   echo "$folder"
 }
-window_of() {  # the visible window of a process, waited for
-  local id=""
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$1" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-# shellcheck source=scripts/game_driver.sh
-. "$(dirname "$0")/../../scripts/game_driver.sh"
+# shellcheck source=tests/support/drive.sh
+source "$(dirname "$0")/../support/drive.sh"
 stop() { kill -9 "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 # Waits until a file's bytes differ from the given checksum; prints the new one.
 changed() {
@@ -103,18 +93,7 @@ echo "restart: two starts at once give one window"
 run=$(runtime game)
 start "$run"
 title=$(window_of "$pid") || fail "the title screen did not appear"
-click "$title" 290 137                       # Play Game
-setup=$(wait_window "Tarnovia - New Game")
-click "$setup" 300 209                       # Continue > with two players
-click "$setup" 240 49
-type_text "Ann"
-click "$setup" 240 81
-type_text "Computer"
-xdotool key Return
-pick=$(wait_window "Tarnovia - Territory Select")
-click "$pick" 226 110
-type_text "9"
-xdotool key Return
+start_two_player_game "$title"
 sum=$(changed "" "the first turn")
 for turn in 1 2; do
   report=$(wait_window "Tarnovia - Upkeep")

@@ -12,41 +12,21 @@
 #include "screens/report_window.h"
 #include "screens/svg_picture.h"
 #include "support/game_fixture.h"
+#include "support/map_fixture.h"
 #include "support/test_session.h"
 
 using namespace tarnovia;
 
 namespace {
 
-// A stand-in for a command's dialog: closing it gives the bar back like every action dialog.
-class FakeDialog : public GameWindow {
- public:
-  FakeDialog(GameSession& s, QWidget* parent, bool sell)
-      : GameWindow(
-            s, parent, QStringLiteral("frmFake"), QStringLiteral("Tarnovia - Fake"),
-            QSize(200, 100),
-            WindowOptions{.escapeCloses = true, .handsBackCommands = true, .sellRule = sell}) {}
-};
-
-// A loaded game: two humans and a computer, player 1 to move after a first turn.
+// A loaded game: Ann against two well-off computers, after her first turn.
 void LoadedGame(GameState& s) {
-  s.PlayerCount = 3;
-  s.Players[0].Name = "Ann";
-  s.Players[1].Name = "CompPlayer2";
-  s.Players[1].IsComputer = true;
-  s.Players[2].Name = "CompPlayer3";
-  s.Players[2].IsComputer = true;
-  testing::Give(s, 4, 0, 10, 0, true);
-  testing::Give(s, 26, 1, 10, 0, true);
-  testing::Give(s, 40, 2, 10, 0, true);
+  testing::AnnAgainstTwoComputers(s);
   for (int p = 1; p < 3; ++p) {
     s.Players[p].Money = 9000;
     s.Players[p].Oil = 9000;
   }
   s.Players[0].FirstTurn = false;
-  s.Players[0].Money = 100;
-  s.CurrentPlayer = 0;
-  s.GameLoaded = true;
 }
 
 }  // namespace
@@ -67,7 +47,7 @@ class MainMapTest : public QObject {
     int opened = 0;
     t.session.SetCommandWindow(Command::Buy, [&](GameSession& s, QWidget* parent) -> QWidget* {
       ++opened;
-      return new FakeDialog(s, parent, false);
+      return new testing::FakeDialog(s, parent, false);
     });
     MainMapWindow* map = t.session.OpenMainMap();
     QCOMPARE(map->windowTitle(), QString("Tarnovia - Ann's turn"));
@@ -101,7 +81,7 @@ class MainMapTest : public QObject {
     LoadedGame(t.state());
     t.state().Players[0].FirstTurn = true;
     t.session.SetCommandWindow(Command::Sell, [](GameSession& s, QWidget* parent) -> QWidget* {
-      return new FakeDialog(s, parent, true);
+      return new testing::FakeDialog(s, parent, true);
     });
     MainMapWindow* map = t.session.OpenMainMap();
     QVERIFY(!map->CommandLabel(Command::Attack)->isEnabled());
