@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 shift || true
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-tools-dev qt6-l10n-tools
           qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
           xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation2)
 missing=()

@@ -13,12 +13,15 @@ namespace tarnovia {
 
 void ActionDialog::AddOrderRows(const char* fromCaption, const char* toCaption,
                                 LabelButton* enterRuns) {
+  // Shared by the attack and transport windows: looked up here, not under either of them.
+  const QByteArray troops = tr("Number of Troops:").toUtf8();
+  const QByteArray tanks = tr("Number of Tanks:").toUtf8();
   const std::vector<QLineEdit*> boxes = AddEntryRows(
       {
           {"lbl3", fromCaption, "txtC1", 2},
           {"Label1", toCaption, "txtC2", 2},
-          {"lbl4", "Number of Troops:", "txtTroops", 3},
-          {"lbl5", "Number of Tanks:", "txtTanks", 3},
+          {"lbl4", troops.constData(), "txtTroops", 3},
+          {"lbl5", tanks.constData(), "txtTanks", 3},
       },
       44, 166, 186, enterRuns);
   territoryBox_ = boxes[0];

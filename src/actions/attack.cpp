@@ -2,15 +2,19 @@
 
 #include <optional>
 
+#include "game/common_texts.h"
 #include "game/numbers.h"
 #include "game/rule_checks.h"
 #include "game/sound_cues.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
 
-const std::string InvalidAttack = std::string("You entered invalid attack data...") + LineBreak +
-                                  "Check the validity of your attack and try again.";
+std::string InvalidAttack() {
+  return Tr("tarnovia::Attack", "You entered invalid attack data...") + LineBreak +
+         Tr("tarnovia::Attack", "Check the validity of your attack and try again.");
+}
 
 struct Orders {
   int source = 0;
@@ -22,56 +26,75 @@ struct Orders {
 Checked<Orders> Validate(const GameState& state, std::string_view from, std::string_view to,
                          std::string_view troopsText, std::string_view tanksText) {
   using Checks = Checked<Orders>;
-  if (from.empty()) return Checks::Refuse("Enter a number 1-42 for the attacking territory.");
-  if (to.empty()) return Checks::Refuse("Enter a number 1-42 for the defending territory.");
+  if (from.empty())
+    return Checks::Refuse(
+        Tr("tarnovia::Attack", "Enter a number 1-42 for the attacking territory."));
+  if (to.empty())
+    return Checks::Refuse(
+        Tr("tarnovia::Attack", "Enter a number 1-42 for the defending territory."));
   const std::optional<double> troopsEntry = EntryOrZero(troopsText);
   const std::optional<double> tanksEntry = EntryOrZero(tanksText);
-  if (!troopsEntry || !tanksEntry) return Checks::Refuse(InvalidAttack);
+  if (!troopsEntry || !tanksEntry) return Checks::Refuse(InvalidAttack());
   if (*troopsEntry == 0.0 && *tanksEntry == 0.0)
-    return Checks::Refuse("Enter a number for either troops or tanks.");
+    return Checks::Refuse(Tr("tarnovia::Attack", "Enter a number for either troops or tanks."));
 
   const std::optional<int> source = TerritoryEntryIndex(from);
   const std::optional<int> target = TerritoryEntryIndex(to);
   if (!source || !target || !IsLegalMove(state, true, *source, *target))
-    return Checks::Refuse(InvalidAttack);
+    return Checks::Refuse(InvalidAttack());
   const std::optional<int> troops = FloorToInt(*troopsEntry);
   const std::optional<int> tanks = FloorToInt(*tanksEntry);
-  if (!troops || !tanks) return Checks::Refuse(InvalidAttack);
+  if (!troops || !tanks) return Checks::Refuse(InvalidAttack());
 
   const Territory& src = state.Territories[static_cast<std::size_t>(*source)];
   if (*troops > src.Troops)
-    return Checks::Refuse("You are attacking with more troops than you have.");
-  if (*tanks > src.Tanks) return Checks::Refuse("You are attacking with more tanks than you have.");
-  if (*troops < 0) return Checks::Refuse("You cannot attack with negative troops.");
-  if (*tanks < 0) return Checks::Refuse("You cannot attack with negative tanks.");
+    return Checks::Refuse(
+        Tr("tarnovia::Attack", "You are attacking with more troops than you have."));
+  if (*tanks > src.Tanks)
+    return Checks::Refuse(
+        Tr("tarnovia::Attack", "You are attacking with more tanks than you have."));
+  if (*troops < 0)
+    return Checks::Refuse(Tr("tarnovia::Attack", "You cannot attack with negative troops."));
+  if (*tanks < 0)
+    return Checks::Refuse(Tr("tarnovia::Attack", "You cannot attack with negative tanks."));
   return {{*source, *target, {static_cast<i16>(*troops), static_cast<i16>(*tanks)}}, std::nullopt};
 }
 
-std::string Casualties(const std::string& side, int player, const std::string& name, Forces lost) {
-  return "Casualties for " + side + " (" + PlayerLabel(player) + ", " + name + "):" + LineBreak +
-         "        Troops: " + Num(lost.Troops) + LineBreak + "        Tanks: " + Num(lost.Tanks) +
-         LineBreak + LineBreak;
+// `heading` names the side: "Casualties for attacker (%1, %2):".
+std::string Casualties(const char* heading, int player, const std::string& name, Forces lost) {
+  return Fill(Tr("tarnovia::Attack", heading), PlayerLabel(player), name) + LineBreak +
+         LossLines(lost.Troops, lost.Tanks) + LineBreak + LineBreak;
 }
 
 Report BattleReport(const GameState& state, int target, const BattleResult& battle) {
   Report report;
-  report.Title = "Tarnovia - Battle Results";
-  report.Heading = battle.Won ? "The battle was successful... you now have control of " +
-                                    state.Territories[static_cast<std::size_t>(target)].Name + "."
-                              : "The battle was unsuccessful... the enemy held off your attack.";
+  report.Title = Tr("tarnovia::Attack", "Tarnovia - Battle Results");
+  report.Heading =
+      battle.Won
+          ? Fill(Tr("tarnovia::Attack", "The battle was successful... you now have control of %1."),
+                 TerritoryName(state.Territories[static_cast<std::size_t>(target)]))
+          : Tr("tarnovia::Attack",
+               "The battle was unsuccessful... the enemy held off your attack.");
   const auto& players = state.Players;
   report.Body =
-      Casualties("attacker", state.CurrentPlayer, state.Current().Name, battle.AttackerLost) +
-      Casualties("defender", battle.Defender,
-                 players[static_cast<std::size_t>(battle.Defender)].Name, battle.DefenderLost);
-  if (battle.DefenderEliminated) report.Body += PlayerLabel(battle.Defender) + " is now dead.";
+      Casualties(QT_TRANSLATE_NOOP("tarnovia::Attack", "Casualties for attacker (%1, %2):"),
+                 state.CurrentPlayer, state.Current().Name, battle.AttackerLost) +
+      Casualties(QT_TRANSLATE_NOOP("tarnovia::Attack", "Casualties for defender (%1, %2):"),
+                 battle.Defender, players[static_cast<std::size_t>(battle.Defender)].Name,
+                 battle.DefenderLost);
+  if (battle.DefenderEliminated) report.Body += DeadLine(battle.Defender);
   return report;
 }
 
 }  // namespace
 
 CommandStatus AttacksLeftStatus(const GameState& state) {
-  return LeftThisTurn(state.Current().AttacksLeft, "attack", "attacks");
+  static const LeftTexts kAttacks{
+      "tarnovia::Attack",
+      QT_TRANSLATE_NOOP("tarnovia::Attack", "You have 2 attacks left this turn."),
+      QT_TRANSLATE_NOOP("tarnovia::Attack", "You have 1 attack left this turn."),
+      QT_TRANSLATE_NOOP("tarnovia::Attack", "You have 0 attacks left this turn.")};
+  return LeftThisTurn(state.Current().AttacksLeft, kAttacks);
 }
 
 AttackOutcome AttackTerritory(GameState& state, Random& random, std::string_view from,

@@ -13,16 +13,18 @@
 namespace tarnovia {
 
 AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
-    : ActionDialog(session, parent, QStringLiteral("frmAttack"),
-                   QStringLiteral("Tarnovia - Attack"), QSize(280, 384),
+    : ActionDialog(session, parent, QStringLiteral("frmAttack"), tr("Tarnovia - Attack"),
+                   QSize(280, 384),
                    WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   const QFont heading = look::ArialFont(12, true);
 
-  AddLabel("lbl1", QStringLiteral("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
-  attackButton_ = AddButton("lblAttack", QStringLiteral("Attack"), QRect(90, 174, 100, 26),
-                            [this] { Attck(); });
-  AddOrderRows("Attacking territory #:", "Defending territory #:", attackButton_);
+  AddLabel("lbl1", tr("Normal Attack:"), QRect(16, 10, 248, 26), look::Green, heading);
+  attackButton_ =
+      AddButton("lblAttack", tr("Attack"), QRect(90, 174, 100, 26), [this] { Attck(); });
+  AddOrderRows(QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Attacking territory #:"),
+               QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Defending territory #:"),
+               attackButton_);
   const CommandStatus attacks = AttacksLeftStatus(session.state);
   AddLabel("lblA", look::ToQt(attacks.Text), QRect(16, 206, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
@@ -33,12 +35,10 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   line->setGeometry(16, 238, 248, 2);
   line->setStyleSheet(QStringLiteral("background: rgb(0, 128, 128);"));
 
-  AddLabel("lbl2", QStringLiteral("Nuclear Attack:"), QRect(16, 250, 248, 26), look::Green,
-           heading);
-  strikeButton_ = AddButton("lblStrike", QStringLiteral("Launch Nuke"), QRect(65, 318, 150, 26),
-                            [this] { Strike(); });
-  AddLabel("Label2", QStringLiteral("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white,
-           caption);
+  AddLabel("lbl2", tr("Nuclear Attack:"), QRect(16, 250, 248, 26), look::Green, heading);
+  strikeButton_ =
+      AddButton("lblStrike", tr("Launch Nuke"), QRect(65, 318, 150, 26), [this] { Strike(); });
+  AddLabel("Label2", tr("Territory # to nuke:"), QRect(16, 284, 166, 22), Qt::white, caption);
   nukeBox_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, strikeButton_);
   const CommandStatus bomb = BombStatus(session.state);
   AddLabel("lblN", look::ToQt(bomb.Text), QRect(16, 352, 248, 22), look::Teal, caption,

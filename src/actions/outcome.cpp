@@ -1,13 +1,14 @@
 #include "actions/outcome.h"
 
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 
-CommandStatus LeftThisTurn(int left, const char* one, const char* many) {
+CommandStatus LeftThisTurn(int left, const LeftTexts& texts) {
   const int shown = left == 1 || left == 2 ? left : 0;
-  return {"You have " + Num(shown) + " " + (shown == 1 ? one : many) + " left this turn.",
-          shown > 0};
+  const char* text = shown == 2 ? texts.two : shown == 1 ? texts.one : texts.none;
+  return {Tr(texts.context, text), shown > 0};
 }
 
 void ShowOnView(GameView& view, const Outcome& outcome) {

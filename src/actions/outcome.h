@@ -85,9 +85,18 @@ struct CommandStatus {
   bool operator==(const CommandStatus&) const = default;
 };
 
+// The sentences for two, one and none left of a turn's moves or attacks, in the catalogue's
+// context.
+struct LeftTexts {
+  const char* context;
+  const char* two;
+  const char* one;
+  const char* none;
+};
+
 // What is left of a turn's two moves or attacks, as the dialogs say it: "You have 1 move left
 // this turn." A count other than 1 or 2 shows as none left.
-CommandStatus LeftThisTurn(int left, const char* one, const char* many);
+CommandStatus LeftThisTurn(int left, const LeftTexts& texts);
 
 // Plays a made action out on the map: its sound, the redrawn map, then the report or the
 // announcement. Refusals show nothing here; they are the dialog's message.

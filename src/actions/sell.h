@@ -7,8 +7,8 @@
 
 namespace tarnovia {
 
-inline constexpr const char* SellGreeting =
-    "You may sell oil or Troops/Tanks in any of your territories.";
+inline constexpr const char* SellGreeting = QT_TRANSLATE_NOOP(
+    "tarnovia::Sell", "You may sell oil or Troops/Tanks in any of your territories.");
 
 // Sells troops and tanks of one of the current player's territories, and oil, from the texts
 // of the four entry boxes as typed. Selling every unit of a territory abandons it. A made sale

@@ -1,5 +1,6 @@
 #include "actions/sell_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -12,16 +13,16 @@ namespace tarnovia {
 
 SellDialog::SellDialog(GameSession& session, QWidget* parent)
     : ActionDialog(
-          session, parent, QStringLiteral("frmSell"), QStringLiteral("Tarnovia - Sell"),
-          QSize(280, 232),
+          session, parent, QStringLiteral("frmSell"), tr("Tarnovia - Sell"), QSize(280, 232),
           WindowOptions{.escapeCloses = true, .handsBackCommands = true, .sellRule = true}) {
   const QFont caption = look::ArialFont(9.75, true);
-  QLabel* lblA = AddLabel("lblA", QString::fromLatin1(SellGreeting), QRect(16, 10, 248, 38),
-                          look::Teal, caption, Qt::AlignLeft | Qt::AlignTop);
+  QLabel* lblA =
+      AddLabel("lblA", QCoreApplication::translate("tarnovia::Sell", SellGreeting),
+               QRect(16, 10, 248, 38), look::Teal, caption, Qt::AlignLeft | Qt::AlignTop);
   lblA->setWordWrap(true);
-  LabelButton* go =
-      AddButton("lblGo", QStringLiteral("Sell"), QRect(90, 194, 100, 26), [this] { Entr(); });
-  AddTradeRows("Territory #:", TroopSalePrice, TankSalePrice, 64, go);
+  LabelButton* go = AddButton("lblGo", tr("Sell"), QRect(90, 194, 100, 26), [this] { Entr(); });
+  AddTradeRows(QT_TRANSLATE_NOOP("tarnovia::SellDialog", "Territory #:"), TroopSalePrice,
+               TankSalePrice, 64, go);
   territoryBox_->setFocus();
 }
 

@@ -3,13 +3,16 @@
 #include <cmath>
 #include <optional>
 
+#include "game/common_texts.h"
 #include "game/numbers.h"
 #include "game/sound_cues.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
 
-const char* const OutOfRange = "The country number must be 1-42.";
+const char* const OutOfRange =
+    QT_TRANSLATE_NOOP("tarnovia::Strike", "The country number must be 1-42.");
 
 StrikeOutcome Refuse(std::string text) {
   return Extend<StrikeOutcome>(Outcome::Refuse(std::move(text)));
@@ -17,30 +20,35 @@ StrikeOutcome Refuse(std::string text) {
 
 // The target's index, or the message that refuses the entry.
 Checked<int> TargetIndex(std::string_view text) {
-  if (text.empty()) return Checked<int>::Refuse("Enter a number 1-42 for the country to nuke.");
+  if (text.empty())
+    return Checked<int>::Refuse(
+        Tr("tarnovia::Strike", "Enter a number 1-42 for the country to nuke."));
   const std::optional<double> number = ParseNumber(text);
-  if (!number || *number > 42 || *number < 1) return Checked<int>::Refuse(OutOfRange);
+  if (!number || *number > 42 || *number < 1)
+    return Checked<int>::Refuse(Tr("tarnovia::Strike", OutOfRange));
   const std::optional<int> whole = RoundToInt(*number - 1.0);
-  if (!whole) return Checked<int>::Refuse(OutOfRange);
+  if (!whole) return Checked<int>::Refuse(Tr("tarnovia::Strike", OutOfRange));
   return {*whole, std::nullopt};
 }
 
 Report StrikeReport(const GameState& state, const Territory& target, Forces lost) {
   const Player& owner = state.Players[static_cast<std::size_t>(target.Owner)];
   Report report;
-  report.Title = "Tarnovia - Nuclear Strike Results";
-  report.Heading = "Your nuclear attack upon " + target.Name + " was successful.";
-  report.Body = "Casualties for " + PlayerLabel(target.Owner) + ", " + owner.Name + ":" +
-                LineBreak + "        Troops: " + Num(lost.Troops) + LineBreak +
-                "        Tanks: " + Num(lost.Tanks) + LineBreak + LineBreak;
+  report.Title = Tr("tarnovia::Strike", "Tarnovia - Nuclear Strike Results");
+  report.Heading = Fill(Tr("tarnovia::Strike", "Your nuclear attack upon %1 was successful."),
+                        TerritoryName(target));
+  report.Body = Fill(Tr("tarnovia::Strike", "Casualties for %1, %2:"), PlayerLabel(target.Owner),
+                     owner.Name) +
+                LineBreak + LossLines(lost.Troops, lost.Tanks) + LineBreak + LineBreak;
   return report;
 }
 
 }  // namespace
 
 CommandStatus BombStatus(const GameState& state) {
-  if (state.Current().HasNuke) return {"You have a nuclear bomb to use.", true};
-  return {"You do not have a nuclear bomb.", false};
+  if (state.Current().HasNuke)
+    return {Tr("tarnovia::Strike", "You have a nuclear bomb to use."), true};
+  return {Tr("tarnovia::Strike", "You do not have a nuclear bomb."), false};
 }
 
 Forces DropBomb(GameState& state, int territory) {
@@ -61,9 +69,10 @@ StrikeOutcome Strike(GameState& state, std::string_view territory) {
   if (picked.Refusal) return Refuse(*picked.Refusal);
   const int index = picked.Value;
   const Territory& target = state.Territories[static_cast<std::size_t>(index)];
-  if (!target.Occupied) return Refuse("You may not nuke an unoccupied territory.");
+  if (!target.Occupied)
+    return Refuse(Tr("tarnovia::Strike", "You may not nuke an unoccupied territory."));
   if (state.Current().Owns[static_cast<std::size_t>(index)]) {
-    return Refuse("You may not nuke your own territory.");
+    return Refuse(Tr("tarnovia::Strike", "You may not nuke your own territory."));
   }
 
   StrikeOutcome result = Extend<StrikeOutcome>(Outcome::Made(true));

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/texts.h"
+
 #include "actions/outcome.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
@@ -11,7 +13,8 @@
 namespace tarnovia {
 
 // The refusal of every purchase or sale that cannot go through.
-inline constexpr const char* NoDeal = "The data you entered will not make a transaction.";
+inline constexpr const char* NoDeal =
+    QT_TRANSLATE_NOOP("tarnovia::Trade", "The data you entered will not make a transaction.");
 
 // Prices at the market: buying, and what a sale brings back.
 inline constexpr i16 TroopSalePrice = 7;

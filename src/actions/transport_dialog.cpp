@@ -11,15 +11,16 @@
 namespace tarnovia {
 
 TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
-    : ActionDialog(session, parent, QStringLiteral("frmTransport"),
-                   QStringLiteral("Tarnovia - Transport"), QSize(280, 250),
+    : ActionDialog(session, parent, QStringLiteral("frmTransport"), tr("Tarnovia - Transport"),
+                   QSize(280, 250),
                    WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
-  AddLabel("lbl1", QStringLiteral("Move Tanks/Troops:"), QRect(16, 10, 248, 26), look::Green,
+  AddLabel("lbl1", tr("Move Tanks/Troops:"), QRect(16, 10, 248, 26), look::Green,
            look::ArialFont(12, true));
-  moveButton_ =
-      AddButton("lblGo", QStringLiteral("Move"), QRect(90, 174, 100, 26), [this] { Tran(); });
-  AddOrderRows("Original territory #:", "Resulting territory #:", moveButton_);
+  moveButton_ = AddButton("lblGo", tr("Move"), QRect(90, 174, 100, 26), [this] { Tran(); });
+  AddOrderRows(QT_TRANSLATE_NOOP("tarnovia::TransportDialog", "Original territory #:"),
+               QT_TRANSLATE_NOOP("tarnovia::TransportDialog", "Resulting territory #:"),
+               moveButton_);
 
   const CommandStatus status = MovesLeftStatus(session.state);
   movesLine_ = AddLabel("lblA", look::ToQt(status.Text), QRect(16, 208, 248, 34), look::Teal,

@@ -1,22 +1,31 @@
 #include "actions/upgrade.h"
 
 #include "actions/buy.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
 
 struct TrackInfo {
-  const char* name;
+  const char* current;   // "Current Economy upgrade: %1"
+  const char* complete;  // "Level %1 Economy upgrade complete."
   i16 Player::*level;
   const std::array<i16, 3>* prices;
 };
 
 const TrackInfo& Info(UpgradeTrack track) {
   static const TrackInfo kTracks[UpgradeTrackCount] = {
-      {"Economy", &Player::EconomyLevel, &EconomyCost},
-      {"Warfare", &Player::WarfareLevel, &WarfareCost},
-      {"Nuclear", &Player::NuclearLevel, &NuclearCost},
+      {QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Current Economy upgrade: %1"),
+       QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Level %1 Economy upgrade complete."),
+       &Player::EconomyLevel, &EconomyCost},
+      {QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Current Warfare upgrade: %1"),
+       QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Level %1 Warfare upgrade complete."),
+       &Player::WarfareLevel, &WarfareCost},
+      {QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Current Nuclear upgrade: %1"),
+       QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Level %1 Nuclear upgrade complete."),
+       &Player::NuclearLevel, &NuclearCost},
   };
   return kTracks[static_cast<int>(track)];
 }
@@ -37,41 +46,51 @@ struct Building {
   i16 price;
   bool counted;  // factories are counted per player, defenses are not
   const char* badNumber;
-  const char* priceLine;
-  const char* alreadyThere;
-  const char* builtIn;
+  const char* priceLine;  // "A factory requires $%1."
+  const char* notYours;   // the refusal of a territory that is not the player's or has one
+  const char* builtIn;    // "Factory built in %1."
 };
 
 const Building kBuildings[] = {
     {&Territory::HasFactory, FactoryPrice, true,
-     "Building a factory requires a valid territory number (1-42).", "A factory requires $",
-     "and not already have a factory.", "Factory built in "},
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade",
+                       "Building a factory requires a valid territory number (1-42)."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade", "A factory requires $%1."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade",
+                       "The territory must be owned by you\rand not already have a factory."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Factory built in %1.")},
     {&Territory::HasDefense, DefensePrice, false,
-     "Building defense requires a valid territory number (1-42).", "Defense requires $",
-     "and not already have defense.", "Defense built in "},
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade",
+                       "Building defense requires a valid territory number (1-42)."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Defense requires $%1."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade",
+                       "The territory must be owned by you\rand not already have defense."),
+     QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Defense built in %1.")},
 };
 
 Outcome Build(GameState& s, std::string_view text, const Building& b) {
   const std::optional<double> number = ParseNumber(text);
   const std::optional<int> whole = number ? RoundToInt(*number) : std::nullopt;
   if (!whole || *whole < 1 || *whole > TerritoryCount) {
-    return Refuse(b.badNumber, "No transaction was made.");
+    return Refuse(Tr("tarnovia::Upgrade", b.badNumber), NoTransactionLine());
   }
   const auto t = static_cast<std::size_t>(*whole - 1);
   Player& me = s.Current();
   Territory& place = s.Territories[t];
   if (!me.Owns[t] || place.*b.flag) {
-    return Refuse("The territory must be owned by you", b.alreadyThere);
+    return Outcome::Refuse(Tr("tarnovia::Upgrade", b.notYours));
   }
   if (me.Money < b.price) {
-    return Refuse("You do not have enough money.", std::string(b.priceLine) + Num(b.price) + ".");
+    return Refuse(Tr("tarnovia::Upgrade", "You do not have enough money."),
+                  Fill(Tr("tarnovia::Upgrade", b.priceLine), Num(b.price)));
   }
   const std::optional<i16> count = Store16(me.Factories + (b.counted ? 1 : 0));
-  if (!count) return Refuse(b.badNumber, "No transaction was made.");
+  if (!count) return Refuse(Tr("tarnovia::Upgrade", b.badNumber), NoTransactionLine());
   place.*b.flag = true;
   me.Factories = *count;
   me.Money = *Store16(me.Money - b.price);
-  return Outcome::Made(true, std::string(b.builtIn) + place.Name + "." + LineBreak);
+  return Outcome::Made(true,
+                       Fill(Tr("tarnovia::Upgrade", b.builtIn), TerritoryName(place)) + LineBreak);
 }
 
 }  // namespace
@@ -85,8 +104,9 @@ UpgradeTexts DescribeUpgrades(const GameState& s, std::string_view resultLine) {
     const i16 level = me.*info.level;
     const std::optional<i16> price = NextPrice(info, level);
     texts.Tracks[static_cast<std::size_t>(i)] =
-        std::string("Current ") + info.name + " upgrade: " + Num(level) + LineBreak +
-        "Next upgrade cost: $" + (price ? Num(*price) : std::string("max"));
+        Fill(Tr("tarnovia::Upgrade", info.current), Num(level)) + LineBreak +
+        (price ? Fill(Tr("tarnovia::Upgrade", "Next upgrade cost: $%1"), Num(*price))
+               : Tr("tarnovia::Upgrade", "Next upgrade cost: $max"));
     texts.CanUpgrade[static_cast<std::size_t>(i)] = price.has_value();
   }
   return texts;
@@ -98,11 +118,14 @@ Outcome BuyUpgrade(GameState& s, UpgradeTrack track) {
   const i16 level = me.*info.level;
   const std::optional<i16> price = NextPrice(info, level);
   if (!price) return Outcome::Nothing();
-  if (me.Money < *price) return Outcome::Refuse("You do not have enough money for this upgrade.");
+  if (me.Money < *price) {
+    return Outcome::Refuse(
+        Tr("tarnovia::Upgrade", "You do not have enough money for this upgrade."));
+  }
   me.*info.level = static_cast<i16>(level + 1);
   me.Money = *Store16(me.Money - *price);
-  return Outcome::Made(
-      false, "Level " + Num(level + 1) + " " + info.name + " upgrade complete." + LineBreak);
+  return Outcome::Made(false,
+                       Fill(Tr("tarnovia::Upgrade", info.complete), Num(level + 1)) + LineBreak);
 }
 
 Outcome BuildFactory(GameState& s, std::string_view territory) {

@@ -17,8 +17,8 @@ constexpr int kWidth = 360;
 }  // namespace
 
 UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmUpgrade"),
-                 QStringLiteral("Tarnovia - Upgrade"), QSize(kWidth, 306),
+    : GameWindow(session, parent, QStringLiteral("frmUpgrade"), tr("Tarnovia - Upgrade"),
+                 QSize(kWidth, 306),
                  WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   topLine_ = AddLabel("lblTop", QString(), QRect(16, 8, kWidth - 32, 40), look::Green, caption,
@@ -40,7 +40,7 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
     trackLines_[static_cast<std::size_t>(i)] =
         AddLabel(trackLabels[i], QString(), QRect(16, y + 8, 220, 38), Qt::white, caption);
     trackButtons_[static_cast<std::size_t>(i)] =
-        AddButton(trackButtons[i], QStringLiteral("Upgrade"), QRect(240, y + 14, 104, 26),
+        AddButton(trackButtons[i], tr("Upgrade"), QRect(240, y + 14, 104, 26),
                   [this, track] { Upgrade(track); });
     y += 54;
   }
@@ -50,18 +50,18 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
     const char *label, *box, *button, *caption, *price;
     std::string priceText;
   } rows[] = {
-      {"Label7", "txtC1", "lblGo4", "Build Factory", "lblP1", "$" + Num(FactoryPrice)},
-      {"Label1", "txtC2", "lblGo5", "Build Defense", "lblP2", "$" + Num(DefensePrice)},
+      {"Label7", "txtC1", "lblGo4", QT_TRANSLATE_NOOP("tarnovia::UpgradeDialog", "Build Factory"),
+       "lblP1", look::FromQt(tr("$%1").arg(FactoryPrice))},
+      {"Label1", "txtC2", "lblGo5", QT_TRANSLATE_NOOP("tarnovia::UpgradeDialog", "Build Defense"),
+       "lblP2", look::FromQt(tr("$%1").arg(DefensePrice))},
   };
   QLineEdit* boxes[2] = {};
   y += 14;
   for (int i = 0; i < 2; ++i) {
-    AddLabel(rows[i].label, QStringLiteral("Territory #:"), QRect(16, y, 90, 22), Qt::white,
-             caption);
-    LabelButton* go =
-        AddButton(rows[i].button, QString::fromLatin1(rows[i].caption), QRect(152, y - 2, 136, 26),
-                  i == 0 ? std::function<void()>([this] { Fact(); })
-                         : std::function<void()>([this] { Def(); }));
+    AddLabel(rows[i].label, tr("Territory #:"), QRect(16, y, 90, 22), Qt::white, caption);
+    LabelButton* go = AddButton(rows[i].button, tr(rows[i].caption), QRect(152, y - 2, 136, 26),
+                                i == 0 ? std::function<void()>([this] { Fact(); })
+                                       : std::function<void()>([this] { Def(); }));
     boxes[i] = AddEntry(rows[i].box, QRect(104, y, 36, 22), 2, go);
     QLabel* price = AddLabel(rows[i].price, look::ToQt(rows[i].priceText), QRect(294, y, 50, 22),
                              look::Teal, caption);

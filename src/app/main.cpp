@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/command_line.h"
+#include "app/language.h"
 #include "app/single_copy.h"
 #include "flow/title_screen.h"
 #include "screens/command_windows.h"
@@ -13,6 +15,14 @@
 #include "screens/svg_picture.h"
 
 int main(int argc, char* argv[]) {
+  // Help and the version need no window, nor the lock of a running copy.
+  tarnovia::CommandLine line;
+  {
+    QCoreApplication arguments(argc, argv);
+    line = tarnovia::ReadCommandLine(QCoreApplication::arguments());
+  }
+  if (line.exitCode) return *line.exitCode;
+
   QApplication app(argc, argv);
   tarnovia::InstallPaintClockIfAsked();
   QApplication::setApplicationName(QStringLiteral("Tarnovia"));
@@ -21,6 +31,7 @@ int main(int argc, char* argv[]) {
   if (!tarnovia::TakeSingleCopyLock()) return 0;
 
   tarnovia::look::InstallFontSubstitutes();
+  tarnovia::InstallLanguage(tarnovia::ChosenLocale(line.language));
 
   tarnovia::GameSession session;
   tarnovia::RegisterDialogs(session);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/texts.h"
+
 namespace tarnovia {
 namespace {
 
@@ -44,9 +46,12 @@ PlayerSnapshot SnapshotOf(const GameState& state, int player) {
 
 ReportKind KindOf(const Report& report, const GameState& state) {
   const std::string& t = report.Title;
-  if (t == "Tarnovia - Upkeep") return ReportKind::Upkeep;
-  if (t == "Tarnovia - Buy" || t == "Tarnovia - Sell") return ReportKind::Trade;
-  if (t == "Tarnovia - Battle Results" || t == "Tarnovia - Nuclear Strike Results")
+  // The titles as the player's language writes them (English unless another is chosen).
+  if (t == Tr("tarnovia::Upkeep", "Tarnovia - Upkeep")) return ReportKind::Upkeep;
+  if (t == Tr("tarnovia::Buy", "Tarnovia - Buy") || t == Tr("tarnovia::Sell", "Tarnovia - Sell"))
+    return ReportKind::Trade;
+  if (t == Tr("tarnovia::Attack", "Tarnovia - Battle Results") ||
+      t == Tr("tarnovia::Strike", "Tarnovia - Nuclear Strike Results"))
     return ReportKind::Battle;
   if (StartsWith(t, "Computer player ")) return ReportKind::Computer;
   // A title in another language: only the turn's own reports carry the player's picture.

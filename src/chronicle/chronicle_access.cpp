@@ -5,6 +5,7 @@
 
 #include "chronicle/chronicle_texts.h"
 #include "chronicle/chronicle_window.h"
+#include "screens/access_keys.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 
@@ -25,7 +26,7 @@ class CartoucheButton : public QAbstractButton {
     setAttribute(Qt::WA_Hover);
     setText(QObject::tr("Chronicle"));
     setToolTip(QObject::tr("The chronicle of this game: its log and charts (%1)")
-                   .arg(QChar::fromLatin1(ChronicleKey).toUpper()));
+                   .arg(AccessKey(ChronicleCaption()).toUpper()));
     setAccessibleName(QObject::tr("Chronicle"));
     setAccessibleDescription(toolTip());
   }

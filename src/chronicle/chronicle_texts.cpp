@@ -1,31 +1,34 @@
 #include "chronicle/chronicle_texts.h"
 
+#include "game/texts.h"
+
 namespace tarnovia {
 
 std::string StoryNotAvailableText() {
-  return "The earlier story of this game is not available; the chronicle starts here.";
+  return Tr("tarnovia::Chronicle",
+            "The earlier story of this game is not available; the chronicle starts here.");
 }
 
 std::string KindName(ReportKind kind) {
   switch (kind) {
     case ReportKind::Upkeep:
-      return "Upkeep";
+      return Tr("tarnovia::Chronicle", "Upkeep");
     case ReportKind::Trade:
-      return "Purchases and sales";
+      return Tr("tarnovia::Chronicle", "Purchases and sales");
     case ReportKind::Move:
-      return "Moves";
+      return Tr("tarnovia::Chronicle", "Moves");
     case ReportKind::Battle:
-      return "Battles and strikes";
+      return Tr("tarnovia::Chronicle", "Battles and strikes");
     case ReportKind::Computer:
-      return "Computer turns";
+      return Tr("tarnovia::Chronicle", "Computer turns");
     case ReportKind::Other:
       break;
   }
-  return "Other";
+  return Tr("tarnovia::Chronicle", "Other");
 }
 
 std::string RoundHeading(int round) {
-  return "Round " + std::to_string(round);
+  return Fill(Tr("tarnovia::Chronicle", "Round %1"), std::to_string(round));
 }
 
 }  // namespace tarnovia

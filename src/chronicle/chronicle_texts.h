@@ -11,7 +11,4 @@ std::string StoryNotAvailableText();
 std::string KindName(ReportKind kind);
 std::string RoundHeading(int round);
 
-// The main map's key for the chronicle (lower case; the capital works too).
-inline constexpr char ChronicleKey = 'h';
-
 }  // namespace tarnovia

@@ -15,6 +15,7 @@
 #include "chronicle/chronicle_beside.h"
 #include "chronicle/chronicle_texts.h"
 #include "saves/game_file.h"
+#include "screens/access_keys.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
 #include "screens/messages.h"
@@ -304,7 +305,8 @@ ChronicleWindow* OpenChronicle(GameSession& session, QWidget* mainMap) {
 }
 
 bool IsChronicleKey(const QString& typed) {
-  return typed.size() == 1 && typed.at(0).toLower() == QChar::fromLatin1(ChronicleKey);
+  // The letter the player's language underlines for the chronicle (h in English).
+  return typed.size() == 1 && typed.at(0).toLower() == AccessKey(ChronicleCaption());
 }
 
 }  // namespace tarnovia

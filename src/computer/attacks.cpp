@@ -2,7 +2,9 @@
 
 #include "actions/battle.h"
 #include "computer/turn_phases.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia::computer {
 namespace {
@@ -32,18 +34,21 @@ std::optional<Target> ChooseTarget(TurnContext& turn) {
 }
 
 std::string LossLine(const std::string& attacker, const BattleResult& r) {
-  return attacker + " lost " + Num(r.AttackerLost.Troops) + "/" + Num(r.AttackerLost.Tanks) +
-         " troops/tanks, and defender lost " + Num(r.DefenderLost.Troops) + "/" +
-         Num(r.DefenderLost.Tanks) + " troops/tanks.";
+  return Fill(
+      Tr("tarnovia::Computer", "%1 lost %2/%3 troops/tanks, and defender lost %4/%5 troops/tanks."),
+      attacker, Num(r.AttackerLost.Troops), Num(r.AttackerLost.Tanks), Num(r.DefenderLost.Troops),
+      Num(r.DefenderLost.Tanks));
 }
 
 void ReportBattle(TurnContext& turn, const Territory& target, const BattleResult& r) {
   const Player& defender = turn.state.Players[static_cast<std::size_t>(r.Defender)];
   turn.body += LineBreak;
-  turn.body += "Attack on " + target.Name + ", " + defender.Name +
-               (r.Won ? ", was successful." : ", was held off.") + LineBreak;
+  turn.body += Fill(r.Won ? Tr("tarnovia::Computer", "Attack on %1, %2, was successful.")
+                          : Tr("tarnovia::Computer", "Attack on %1, %2, was held off."),
+                    TerritoryName(target), defender.Name) +
+               LineBreak;
   turn.body += LossLine(turn.Me().Name, r) + LineBreak;
-  if (r.DefenderEliminated) turn.body += PlayerLabel(r.Defender) + " is now dead." + LineBreak;
+  if (r.DefenderEliminated) turn.body += DeadLine(r.Defender) + LineBreak;
 }
 
 // The whole force goes; two fresh troops keep the source, without coming off the total.

@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "computer/turn_phases.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia::computer {
 namespace {
@@ -26,7 +28,8 @@ void Claim(TurnContext& turn, int n) {
   TakeOwnership(turn.state, n, turn.me);
   terr.Troops = 2;
   ++turn.owned;
-  turn.body += "Moved forces into " + terr.Name + "." + LineBreak;
+  turn.body +=
+      Fill(Tr("tarnovia::Computer", "Moved forces into %1."), TerritoryName(terr)) + LineBreak;
   if (turn.random.Int(6) == 2) terr.HasDefense = true;
 }
 

@@ -2,16 +2,19 @@
 
 #include "computer/turn_phases.h"
 #include "flow/turn_cycle.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
 
 Report TurnReport(computer::TurnContext& turn) {
-  return Report{.Title = "Computer player " + turn.Me().Name + "'s status",
-                .Heading = "The computer did the following:",
-                .Body = turn.body,
-                .Picture = turn.me};
+  return Report{
+      .Title = Fill(Tr("tarnovia::Computer", "Computer player %1's status"), turn.Me().Name),
+      .Heading = Tr("tarnovia::Computer", "The computer did the following:"),
+      .Body = turn.body,
+      .Picture = turn.me};
 }
 
 // Closing the report passes the turn on.

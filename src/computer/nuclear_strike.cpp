@@ -2,7 +2,9 @@
 
 #include "actions/strike.h"
 #include "computer/turn_phases.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia::computer {
 namespace {
@@ -27,10 +29,11 @@ void StrikeFirstTarget(TurnContext& turn) {
   const int owner = terr.Owner;
   const Forces lost = DropBomb(turn.state, *target);
   turn.Me().HasNuke = false;
-  turn.body += PlayerLabel(owner) + ", " +
-               turn.state.Players[static_cast<std::size_t>(owner)].Name + "'s, " + terr.Name +
-               " was nuked and lost " + Num(lost.Troops) + " troops and " + Num(lost.Tanks) +
-               " tanks." + LineBreak;
+  turn.body +=
+      Fill(Tr("tarnovia::Computer", "%1, %2's, %3 was nuked and lost %4 troops and %5 tanks."),
+           PlayerLabel(owner), turn.state.Players[static_cast<std::size_t>(owner)].Name,
+           TerritoryName(terr), Num(lost.Troops), Num(lost.Tanks)) +
+      LineBreak;
 }
 
 }  // namespace tarnovia::computer

@@ -3,13 +3,29 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/texts.h"
+
 namespace tarnovia {
 
-bool IsComputerName(const std::string& name) {
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower == "computer" || lower == "comp";
+  return text;
+}
+
+}  // namespace
+
+bool IsComputerName(const std::string& name) {
+  const std::string lower = Lower(name);
+  if (lower == "computer" || lower == "comp") return true;
+  // The player's language has its own word and short form; the English ones work in any.
+  //: The name that makes a player the computer, in small letters.
+  const std::string word = Lower(Tr("tarnovia::NewGame", "computer"));
+  //: The short form of the name that makes a player the computer, in small letters.
+  const std::string shortWord = Lower(Tr("tarnovia::NewGame", "comp"));
+  return lower == word || lower == shortWord;
 }
 
 NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names) {
@@ -17,7 +33,7 @@ NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names)
   const int count = std::min<int>(state.PlayerCount, static_cast<int>(names.size()));
   for (int i = 0; i < count; ++i) {
     if (names[static_cast<std::size_t>(i)].empty()) {
-      result.message = "Enter a name for " + PlayerLabel(i) + ".";
+      result.message = Fill(Tr("tarnovia::NewGame", "Enter a name for %1."), PlayerLabel(i));
       ++result.emptyRows;
     }
   }
@@ -32,7 +48,7 @@ NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names)
     if (p.IsComputer) ++computers;
   }
   if (computers == state.PlayerCount) {
-    result.message = NeedHuman;
+    result.message = Tr("tarnovia::NewGame", NeedHuman);
     return result;
   }
   state.GameLoaded = false;

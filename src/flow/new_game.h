@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 
-inline constexpr const char* PromptPlayerCount = "Select the number of players for the game:";
-inline constexpr const char* PromptNames = "Enter the players' names:";
-inline constexpr const char* NeedHuman = "You must have at least one human player.";
+inline constexpr const char* PromptPlayerCount =
+    QT_TRANSLATE_NOOP("tarnovia::NewGame", "Select the number of players for the game:");
+inline constexpr const char* PromptNames =
+    QT_TRANSLATE_NOOP("tarnovia::NewGame", "Enter the players' names:");
+inline constexpr const char* NeedHuman =
+    QT_TRANSLATE_NOOP("tarnovia::NewGame", "You must have at least one human player.");
 
-// "comp" or "computer" in any letter case makes a computer player.
+// "comp" or "computer" in any letter case makes a computer player, and so do the words of
+// the player's language for them.
 bool IsComputerName(const std::string& name);
 
 struct NamesResult {

@@ -1,5 +1,6 @@
 #include "flow/new_game_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,14 +41,14 @@ QIcon ComputerIcon() {
 }  // namespace
 
 NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frm2"), QStringLiteral("Tarnovia - New Game"),
+    : GameWindow(session, parent, QStringLiteral("frm2"), tr("Tarnovia - New Game"),
                  QSize(366, 229), WindowOptions{.hover = ButtonGroup::Rule::Exclusive}) {
-  lbl1_ = AddLabel("lbl1", QString::fromLatin1(PromptPlayerCount), QRect(8, 8, 345, 25),
-                   look::Green, look::SerifFont(12, true), Qt::AlignCenter);
+  lbl1_ = AddLabel("lbl1", QCoreApplication::translate("tarnovia::NewGame", PromptPlayerCount),
+                   QRect(8, 8, 345, 25), look::Green, look::SerifFont(12, true), Qt::AlignCenter);
 
   const int optY[4] = {56, 91, 125, 160};
   for (int i = 0; i < 4; ++i) {
-    auto* opt = new QRadioButton(QStringLiteral("%1 Players").arg(i + 2), this);
+    auto* opt = new QRadioButton(tr("%1 Players").arg(i + 2), this);
     opt->setObjectName(QStringLiteral("opt%1").arg(i + 2));
     opt->setGeometry(136, optY[i], 129, 25);
     opt->setFont(look::ArialFont(12, true));
@@ -60,9 +61,9 @@ NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
   for (int i = 0; i < 5; ++i) {
     const auto idx = static_cast<std::size_t>(i);
     const int y = 40 + 32 * i;
-    lblP_[idx] = AddLabel(qPrintable(QStringLiteral("lblP%1").arg(i)),
-                          QStringLiteral("Player %1's name:").arg(i + 1), QRect(24, y, 139, 19),
-                          look::Teal, look::ArialFont(9.75, true));
+    lblP_[idx] =
+        AddLabel(qPrintable(QStringLiteral("lblP%1").arg(i)), tr("Player %1's name:").arg(i + 1),
+                 QRect(24, y, 139, 19), look::Teal, look::ArialFont(9.75, true));
     txtN_[idx] =
         AddEntry(qPrintable(QStringLiteral("txtN%1").arg(i)), QRect(176, y, 129, 19), 12, nullptr);
     connect(txtN_[idx], &QLineEdit::returnPressed, this, &NewGameWindow::Cont);
@@ -73,8 +74,8 @@ NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
     button->setIconSize(QSize(21, 21));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(QStringLiteral("Computer player"));
-    button->setAccessibleName(QStringLiteral("Computer player %1").arg(i + 1));
+    button->setToolTip(tr("Computer player"));
+    button->setAccessibleName(tr("Computer player %1").arg(i + 1));
     button->setStyleSheet(
         QStringLiteral("QToolButton { background: rgb(0,0,40); border: 1px solid rgb(0,0,120); }"
                        "QToolButton:hover { border: 1px solid rgb(128,128,255); }"
@@ -86,8 +87,7 @@ NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
     button->hide();
   }
 
-  lblCont_ = AddButton("lblCont", QStringLiteral("Continue >"), QRect(264, 200, 87, 19),
-                       [this] { Cont(); });
+  lblCont_ = AddButton("lblCont", tr("Continue >"), QRect(264, 200, 87, 19), [this] { Cont(); });
   lblCont_->setFont(look::ArialFont(11, true));
   lblCont_->FitCaption();
   opt_[0]->setFocus();
@@ -112,7 +112,7 @@ void NewGameWindow::Cont() {
       cmp_[idx]->show();
     }
     txtN_[0]->setFocus();
-    lbl1_->setText(QString::fromLatin1(PromptNames));
+    lbl1_->setText(QCoreApplication::translate("tarnovia::NewGame", PromptNames));
     setupStage_ = 1;
     return;
   }
@@ -137,7 +137,8 @@ void NewGameWindow::Cont() {
 void NewGameWindow::ToggleComputer(int row) {
   QLineEdit* box = txtN_[static_cast<std::size_t>(row)];
   if (!box->isReadOnly()) {
-    box->setText(QStringLiteral("Computer"));
+    //: Typed into the name box by the computer button; the game knows it as a computer's name.
+    box->setText(tr("Computer"));
     box->setReadOnly(true);
   } else {
     box->clear();
@@ -147,10 +148,10 @@ void NewGameWindow::ToggleComputer(int row) {
 
 bool NewGameWindow::CanClose() {
   if (gameStarting_) return true;
-  const bool quit =
-      session().messages().Ask(std::string("Closing this window will terminate your new game.") +
-                                   LineBreak + "Press 'Yes' to exit or 'No' to return.",
-                               Messages::Icon::None);
+  const bool quit = session().messages().Ask(
+      look::FromQt(tr("Closing this window will terminate your new game.")) + LineBreak +
+          look::FromQt(tr("Press 'Yes' to exit or 'No' to return.")),
+      Messages::Icon::None);
   if (quit && session().endProgram) session().endProgram();
   return quit;
 }

@@ -11,16 +11,15 @@
 namespace tarnovia {
 
 SelectWindow::SelectWindow(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmSelect"),
-                 QStringLiteral("Tarnovia - Territory Select"), QSize(340, 124)) {
+    : GameWindow(session, parent, QStringLiteral("frmSelect"), tr("Tarnovia - Territory Select"),
+                 QSize(340, 124)) {
   selection_ = std::make_unique<TerritorySelection>(session.state, session.random());
   lbl1_ = AddLabel("lbl1", look::ToQt(selection_->Message()), QRect(16, 10, 308, 60), look::Green,
                    look::ArialFont(9.75, true), Qt::AlignLeft | Qt::AlignTop);
   lbl1_->setWordWrap(true);
-  AddLabel("lbl2", QStringLiteral("Territory number (1-42):"), QRect(16, 84, 190, 21), look::Teal,
+  AddLabel("lbl2", tr("Territory number (1-42):"), QRect(16, 84, 190, 21), look::Teal,
            look::ArialFont(9.75, true));
-  LabelButton* go =
-      AddButton("lblGo", QStringLiteral("Enter"), QRect(258, 84, 66, 21), [this] { Entr(); });
+  LabelButton* go = AddButton("lblGo", tr("Enter"), QRect(258, 84, 66, 21), [this] { Entr(); });
   txtNum_ = AddEntry("txtNum", QRect(206, 84, 40, 21), 2, go);
   txtNum_->setFocus();
 }
@@ -41,10 +40,10 @@ void SelectWindow::Entr() {
 
 bool SelectWindow::CanClose() {
   if (selection_->Done()) return true;
-  const bool no =
-      !session().messages().Ask(std::string("Closing this window will terminate your new game.") +
-                                    LineBreak + "Press 'yes' to exit or 'no' to return.",
-                                Messages::Icon::None);
+  const bool no = !session().messages().Ask(
+      look::FromQt(tr("Closing this window will terminate your new game.")) + LineBreak +
+          look::FromQt(tr("Press 'yes' to exit or 'no' to return.")),
+      Messages::Icon::None);
   if (no) return false;
   if (session().endProgram) session().endProgram();
   return true;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "flow/turn_cycle.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
 #include "game/rule_checks.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
@@ -48,32 +50,34 @@ TerritorySelection::TerritorySelection(GameState& state, Random& random)
   } while (anyHuman && state.Players[static_cast<std::size_t>(start)].IsComputer);
   state.StartingPlayer = static_cast<i16>(start);
   state.CurrentPlayer = static_cast<i16>(start);
-  message_ = PlayerLabel(start) + ", " + state.Players[static_cast<std::size_t>(start)].Name +
-             ", has been chosen to select first.";
+  message_ = Fill(Tr("tarnovia::Selection", "%1, %2, has been chosen to select first."),
+                  PlayerLabel(start), state.Players[static_cast<std::size_t>(start)].Name);
 }
 
 std::string TerritorySelection::Again(const std::string& why) const {
-  return why + LineBreak + PlayerLabel(state_.CurrentPlayer) + ", " + state_.Current().Name +
-         ", select again.";
+  return why + LineBreak +
+         Fill(Tr("tarnovia::Selection", "%1, %2, select again."), PlayerLabel(state_.CurrentPlayer),
+              state_.Current().Name);
 }
 
 TerritorySelection::Pick TerritorySelection::Entr(std::string_view text, GameView& view) {
   if (done_) return {};
   auto number = ParseNumber(text);
   if (!number || *number < 1 || *number > 42) {
-    message_ = Again("Invalid territory selection.");
+    message_ = Again(Tr("tarnovia::Selection", "Invalid territory selection."));
     return {};
   }
   // A fraction such as 2.5 names the territory of its whole part, like the entry boxes elsewhere.
   const int t = *FloorToInt(*number) - 1;
   if (state_.Territories[static_cast<std::size_t>(t)].Occupied) {
-    message_ = Again("Territory already occupied.");
+    message_ = Again(Tr("tarnovia::Selection", "Territory already occupied."));
     return {};
   }
   Claim(state_, t, state_.CurrentPlayer, false);
   view.RefreshMap();
-  message_ = PlayerLabel(state_.CurrentPlayer) + " selected " +
-             state_.Territories[static_cast<std::size_t>(t)].Name + LineBreak;
+  message_ = Fill(Tr("tarnovia::Selection", "%1 selected %2"), PlayerLabel(state_.CurrentPlayer),
+                  TerritoryName(state_.Territories[static_cast<std::size_t>(t)])) +
+             LineBreak;
   ++selectedCount_;
 
   const int count = state_.PlayerCount;
@@ -87,8 +91,8 @@ TerritorySelection::Pick TerritorySelection::Entr(std::string_view text, GameVie
     }
     if (!state_.Current().IsComputer) break;
   }
-  message_ +=
-      PlayerLabel(state_.CurrentPlayer) + ", " + state_.Current().Name + ", select a territory.";
+  message_ += Fill(Tr("tarnovia::Selection", "%1, %2, select a territory."),
+                   PlayerLabel(state_.CurrentPlayer), state_.Current().Name);
   return {true, false};
 }
 

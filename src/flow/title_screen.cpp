@@ -1,5 +1,6 @@
 #include "flow/title_screen.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -16,14 +17,20 @@
 namespace tarnovia {
 namespace {
 
-const std::string kLine1 = "Tarnovia - World 2003";      // 21 characters
-const std::string kLine2 = "Compiled 8/17/03 v2.03 ";    // 23 characters
-const std::string kLine3 = "Contact: play@tarnovia.tn";  // 25 characters
+const char* const kLines[] = {
+    QT_TRANSLATE_NOOP("tarnovia::TitleScreen", "Tarnovia - World 2003"),
+    QT_TRANSLATE_NOOP("tarnovia::TitleScreen", "Compiled 8/17/03 v2.03 "),
+    QT_TRANSLATE_NOOP("tarnovia::TitleScreen", "Contact: play@tarnovia.tn"),
+};
+
+QString Line(int line) {
+  return QCoreApplication::translate("tarnovia::TitleScreen", kLines[line - 1]);
+}
 
 }  // namespace
 
-const std::string& TitleScreen::CreditLine(int line) {
-  return line == 1 ? kLine1 : line == 2 ? kLine2 : kLine3;
+std::string TitleScreen::CreditLine(int line) {
+  return Line(line).toStdString();
 }
 
 TitleScreen::TitleScreen(GameSession& session, QWidget* parent)
@@ -48,11 +55,9 @@ TitleScreen::TitleScreen(GameSession& session, QWidget* parent)
   lbl2_ = AddLabel("lbl2", QString(), QRect(16, 152, 185, 25), look::Green, credit);
   lbl3_ = AddLabel("lbl3", QString(), QRect(16, 176, 185, 25), look::Green, credit);
 
-  AddButton("lblPlay", QStringLiteral("Play Game"), QRect(248, 128, 85, 19),
-            [this] { PlayGame(); });
-  AddButton("lblLoad", QStringLiteral("Load Game"), QRect(246, 152, 89, 19),
-            [this] { LoadGame(); });
-  AddButton("lblExit", QStringLiteral("Exit"), QRect(275, 176, 31, 19), [this] { ExitGame(); });
+  AddButton("lblPlay", tr("Play Game"), QRect(248, 128, 85, 19), [this] { PlayGame(); });
+  AddButton("lblLoad", tr("Load Game"), QRect(246, 152, 89, 19), [this] { LoadGame(); });
+  AddButton("lblExit", tr("Exit"), QRect(275, 176, 31, 19), [this] { ExitGame(); });
 
   tmr1_ = new QTimer(this);
   tmr2_ = new QTimer(this);
@@ -78,18 +83,23 @@ TitleScreen::TitleScreen(GameSession& session, QWidget* parent)
 }
 
 void TitleScreen::TypeNext() {
-  auto append = [](QLabel* label, const std::string& line, int& pos) {
-    if (pos < static_cast<int>(line.size())) {
-      label->setText(label->text() + QChar::fromLatin1(line[static_cast<std::size_t>(pos)]));
-    }
+  auto append = [](QLabel* label, const QString& line, int& pos) {
+    if (pos < line.size()) label->setText(label->text() + line.at(pos));
     ++pos;
   };
-  if (typedCount_ <= 20) {
-    append(lbl1_, kLine1, line1Pos_);
-  } else if (typedCount_ < 44) {
-    append(lbl2_, kLine2, line2Pos_);
-  } else if (typedCount_ < 69) {
-    append(lbl3_, kLine3, line3Pos_);
+  // Each line takes one tick a letter (21, 23 and 25 in English).
+  const QString line1 = Line(1);
+  const QString line2 = Line(2);
+  const QString line3 = Line(3);
+  const int end1 = static_cast<int>(line1.size());
+  const int end2 = end1 + static_cast<int>(line2.size());
+  const int end3 = end2 + static_cast<int>(line3.size());
+  if (typedCount_ < end1) {
+    append(lbl1_, line1, line1Pos_);
+  } else if (typedCount_ < end2) {
+    append(lbl2_, line2, line2Pos_);
+  } else if (typedCount_ < end3) {
+    append(lbl3_, line3, line3Pos_);
   } else {
     tmr3_->stop();
     return;

@@ -18,7 +18,8 @@ class TitleScreen : public GameWindow {
  public:
   TitleScreen(GameSession& session, QWidget* parent = nullptr);
 
-  static const std::string& CreditLine(int line);  // 1..3
+  // In the player's language.
+  static std::string CreditLine(int line);  // 1..3
 
   // One tick of the typewriter.
   void TypeNext();

@@ -1,8 +1,10 @@
 #include "flow/turn_cycle.h"
 
 #include "computer/computer_turn.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
 #include "game/rule_checks.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
@@ -59,8 +61,10 @@ void DeclareWinner(GameState& state, GameView& view, int winner, const Report* t
     view.SetCommandsEnabled(CommandSet::None());
   }
   view.SetMainTitle(WinnerTitle(w.Name));
-  view.Announce(PlayerLabel(winner) + ", " + w.Name +
-                (turnReport ? ", wins the game!" : ", you win the game!"));
+  // A computer's win is told with its report; a human is spoken to.
+  view.Announce(Fill(turnReport ? Tr("tarnovia::Computer", "%1, %2, wins the game!")
+                                : Tr("tarnovia::Turn", "%1, %2, you win the game!"),
+                     PlayerLabel(winner), w.Name));
 }
 
 void EndTurn(GameState& state, Random& random, GameView& view) {
@@ -105,16 +109,21 @@ void SettleUpkeep(GameState& state, Random& random, GameView& view, bool withCol
 
   const std::string br(1, LineBreak);
   Report report;
-  report.Title = "Tarnovia - Upkeep";
-  report.Heading = "Upkeep status for " + PlayerLabel(index) + ", " + p.Name + ".";
-  report.Body = "Upkeep for Troops and Factories: $" + Num(a) + br + "Upkeep for Tanks: " + Num(b) +
-                " barrels" + br + br + "Money collected from territories: $" + Num(c) + br +
-                "Remaining money after expenses: $" + Num(c - a) + br + br;
+  report.Title = Tr("tarnovia::Upkeep", "Tarnovia - Upkeep");
+  report.Heading =
+      Fill(Tr("tarnovia::Upkeep", "Upkeep status for %1, %2."), PlayerLabel(index), p.Name);
+  report.Body = Fill(Tr("tarnovia::Upkeep", "Upkeep for Troops and Factories: $%1"), Num(a)) + br +
+                Fill(Tr("tarnovia::Upkeep", "Upkeep for Tanks: %1 barrels"), Num(b)) + br + br +
+                Fill(Tr("tarnovia::Upkeep", "Money collected from territories: $%1"), Num(c)) + br +
+                Fill(Tr("tarnovia::Upkeep", "Remaining money after expenses: $%1"), Num(c - a)) +
+                br + br;
 
   const int draw = random.Int(ResearchOdds(p.NuclearLevel));
   if (!p.HasNuke && draw == 2) {
     p.HasNuke = true;
-    report.Body += "Your nuclear development team has researched a nuclear bomb." + br + br;
+    report.Body +=
+        Tr("tarnovia::Upkeep", "Your nuclear development team has researched a nuclear bomb.") +
+        br + br;
   }
 
   if (oil < 0) {
@@ -125,13 +134,16 @@ void SettleUpkeep(GameState& state, Random& random, GameView& view, bool withCol
   p.Oil = Saturate16(oil);
 
   if (p.Money < 0) {
-    report.Body += "Your economy is in debt- economic unrest spreads through your land." + br;
+    report.Body += Tr("tarnovia::Upkeep",
+                      "Your economy is in debt- economic unrest spreads through your land.") +
+                   br;
     p.DebtTurns = Saturate16(p.DebtTurns + 1);
   }
   bool collapsed = false;
   if (withCollapse && p.DebtTurns >= 3 && !p.Eliminated) {
     Collapse(state, index);
-    report.Body += "Your territories collapse due to prolonged periods of lack of funds.";
+    report.Body += Tr("tarnovia::Upkeep",
+                      "Your territories collapse due to prolonged periods of lack of funds.");
     collapsed = true;
   }
   view.RefreshMap();

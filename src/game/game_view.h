@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/texts.h"
+
 namespace tarnovia {
 
 // The commands of the main map's command bar, in bar order. `Count` stays last: the set below,
@@ -47,10 +49,10 @@ class CommandSet {
 
 // The main map's caption while a player is to move, and once someone has won.
 inline std::string TurnTitle(const std::string& playerName) {
-  return "Tarnovia - " + playerName + "'s turn";
+  return Fill(Tr("tarnovia::Turn", "Tarnovia - %1's turn"), playerName);
 }
 inline std::string WinnerTitle(const std::string& playerName) {
-  return "Tarnovia - " + playerName + " wins";
+  return Fill(Tr("tarnovia::Turn", "Tarnovia - %1 wins"), playerName);
 }
 
 // What the report window shows. Line breaks are the single character 13.

@@ -1,5 +1,7 @@
 #include "game/rule_checks.h"
 
+#include "game/common_texts.h"
+
 #include <algorithm>
 
 namespace tarnovia {
@@ -42,7 +44,7 @@ bool AbandonIfEmpty(GameState& state, int territory, std::string& report) {
   if (t.Troops != 0 || t.Tanks != 0) return false;
   ReleaseTerritory(state, territory);
   if (!CheckEliminated(state, state.CurrentPlayer)) return false;
-  report += "You have killed yourself... you have no troops or tanks remaining.";
+  report += KilledYourselfLine();
   return true;
 }
 

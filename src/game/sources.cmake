@@ -4,6 +4,8 @@ list(APPEND TARNOVIA_RULES_SOURCES
   src/game/random.cpp
   src/game/files.cpp
   src/game/rule_checks.cpp
+  src/game/texts.cpp
+  src/game/common_texts.cpp
 )
 
 # The world table is generated from territories.txt, the one list of territories that the map

@@ -1,5 +1,7 @@
 #include "game/world.h"
 
+#include "game/texts.h"
+
 #include <initializer_list>
 #include <iterator>
 
@@ -68,7 +70,7 @@ int CountBorders(const GameState& state) {
 }
 
 std::string PlayerLabel(int playerIndex) {
-  return "Player " + std::to_string(playerIndex + 1);
+  return Fill(Tr("tarnovia::Players", "Player %1"), std::to_string(playerIndex + 1));
 }
 
 }  // namespace tarnovia

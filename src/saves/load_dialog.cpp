@@ -1,5 +1,6 @@
 #include "saves/load_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -17,12 +18,11 @@
 namespace tarnovia {
 
 LoadDialog::LoadDialog(GameSession& session, QWidget* titleScreen)
-    : GameWindow(session, nullptr, QStringLiteral("frmLoad"),
-                 QStringLiteral("Tarnovia - Load Game"), QSize(372, 262),
-                 WindowOptions{.hover = ButtonGroup::Rule::Exclusive}),
+    : GameWindow(session, nullptr, QStringLiteral("frmLoad"), tr("Tarnovia - Load Game"),
+                 QSize(372, 262), WindowOptions{.hover = ButtonGroup::Rule::Exclusive}),
       title_(titleScreen) {
-  AddLabel("lbl2", QStringLiteral("Select a saved game from the list below:"),
-           QRect(16, 12, 340, 22), look::Teal, look::ArialFont(9.75, true));
+  AddLabel("lbl2", tr("Select a saved game from the list below:"), QRect(16, 12, 340, 22),
+           look::Teal, look::ArialFont(9.75, true));
 
   flb1_ = new QListWidget(this);
   flb1_->setObjectName(QStringLiteral("flb1"));
@@ -37,10 +37,12 @@ LoadDialog::LoadDialog(GameSession& session, QWidget* titleScreen)
       " background: rgb(0,0,160); }"));
   flb1_->viewport()->installEventFilter(this);
 
-  const char* const captions[] = {"Load Game", "Delete Game", "Cancel"};
+  const char* const captions[] = {QT_TRANSLATE_NOOP("tarnovia::LoadDialog", "Load Game"),
+                                  QT_TRANSLATE_NOOP("tarnovia::LoadDialog", "Delete Game"),
+                                  QT_TRANSLATE_NOOP("tarnovia::LoadDialog", "Cancel")};
   for (int i = 0; i < 3; ++i) {
     const QByteArray name = QByteArrayLiteral("lblGo") + QByteArray::number(i);
-    AddButton(name.constData(), QString::fromLatin1(captions[i]), QRect(16 + 116 * i, 220, 108, 26),
+    AddButton(name.constData(), tr(captions[i]), QRect(16 + 116 * i, 220, 108, 26),
               [this, i] { CallLoad(i); });
   }
   FillList();
@@ -54,13 +56,18 @@ void LoadDialog::FillList() {
       folder.entryList({QStringLiteral("*.tns")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
   for (const QString& name : names) {
     // Only names that are one file of the folder can be loaded or deleted.
-    if (IsPlainFileName(look::FromQt(name))) flb1_->addItem(name);
+    if (!IsPlainFileName(look::FromQt(name))) continue;
+    // The autosave's file keeps one name in every language; the list shows it in the player's.
+    const bool autosave = look::FromQt(name) == AutosaveFileName;
+    auto* item = new QListWidgetItem(
+        autosave ? QCoreApplication::translate("tarnovia::Saves", AutosaveShownName) : name, flb1_);
+    item->setData(Qt::UserRole, name);
   }
 }
 
 QString LoadDialog::SelectedName() const {
   const QList<QListWidgetItem*> selected = flb1_->selectedItems();
-  return selected.isEmpty() ? QString() : selected.front()->text();
+  return selected.isEmpty() ? QString() : selected.front()->data(Qt::UserRole).toString();
 }
 
 void LoadDialog::CallLoad(int action) {
@@ -108,7 +115,7 @@ void LoadDialog::Delete() {
   const QString name = SelectedName();
   if (name.isEmpty()) return;
   if (!session().messages().Ask(DeleteQuestion(look::FromQt(name)), Messages::Icon::None,
-                                std::string(ConfirmDeleteTitle))) {
+                                Tr("tarnovia::Saves", ConfirmDeleteTitle))) {
     return;
   }
   QFile file(QDir(session().SavesFolder()).filePath(name));

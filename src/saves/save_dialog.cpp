@@ -12,12 +12,11 @@
 namespace tarnovia {
 
 SaveDialog::SaveDialog(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmSave"), QStringLiteral("Tarnovia - Save Game"),
+    : GameWindow(session, parent, QStringLiteral("frmSave"), tr("Tarnovia - Save Game"),
                  QSize(300, 96), WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
-  AddLabel("lbl1", QStringLiteral("Enter a name for the saved game:"), QRect(16, 12, 268, 22),
-           look::Green, look::ArialFont(9.75, true));
-  LabelButton* go =
-      AddButton("lblGo", QStringLiteral("Enter"), QRect(204, 52, 80, 26), [this] { Entr(); });
+  AddLabel("lbl1", tr("Enter a name for the saved game:"), QRect(16, 12, 268, 22), look::Green,
+           look::ArialFont(9.75, true));
+  LabelButton* go = AddButton("lblGo", tr("Enter"), QRect(204, 52, 80, 26), [this] { Entr(); });
   txtSave_ = AddEntry("txtSave", QRect(16, 54, 172, 22), TypedNameLength, go);
   txtSave_->clear();
   txtSave_->setFocus();

@@ -1,6 +1,7 @@
 #include "saves/save_texts.h"
 
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 namespace {
@@ -52,6 +53,10 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+std::string TryAnotherName() {
+  return Tr("tarnovia::Saves", "Choose a different name and try again.");
+}
+
 std::string WithReason(std::string text, std::string_view reason) {
   if (!reason.empty()) {
     text += LineBreak;
@@ -74,62 +79,66 @@ SaveFileName MakeSaveFileName(std::string_view typed) {
   const std::string_view name = Trim(typed);
   if (name.empty()) return {EmptyNameMessage(), {}};
   if (name.front() == '.') {
-    return {std::string("A game name cannot begin with a dot.") + LineBreak +
-                "Choose a different name and try again.",
+    return {Tr("tarnovia::Saves", "A game name cannot begin with a dot.") + LineBreak +
+                TryAnotherName(),
             {}};
   }
   if (!IsPlainFileName(name)) {
-    return {std::string("A game name cannot hold \\ / : * ? \" < > | or control characters.") +
-                LineBreak + "Choose a different name and try again.",
+    return {Tr("tarnovia::Saves",
+               "A game name cannot hold \\ / : * ? \" < > | or control characters.") +
+                LineBreak + TryAnotherName(),
             {}};
   }
   return {std::nullopt, Lower(name) + std::string(SavedGameEnding)};
 }
 
 std::string EmptyNameMessage() {
-  return "Enter an identifiable game name to open at a later time.";
+  return Tr("tarnovia::Saves", "Enter an identifiable game name to open at a later time.");
 }
 
 std::string OverwriteQuestion() {
-  return std::string("Saved game already exists...") + LineBreak +
-         "Would you like to overwrite this file?";
+  return Tr("tarnovia::Saves", "Saved game already exists...") + LineBreak +
+         Tr("tarnovia::Saves", "Would you like to overwrite this file?");
 }
 
 std::string NotSavedMessage() {
-  return std::string("Game not saved...") + LineBreak + "Choose a different name and try again.";
+  return Tr("tarnovia::Saves", "Game not saved...") + LineBreak + TryAnotherName();
 }
 
 std::string SavedMessage(std::string_view fileName) {
-  return "Game '" + std::string(fileName) + "' properly saved.";
+  return Fill(Tr("tarnovia::Saves", "Game '%1' properly saved."), fileName);
 }
 
 std::string SaveFailedMessage(std::string_view fileName, std::string_view reason) {
-  return WithReason("Game '" + std::string(fileName) + "' could not be saved.", reason);
+  return WithReason(Fill(Tr("tarnovia::Saves", "Game '%1' could not be saved."), fileName), reason);
 }
 
 std::string NotAPlainFileReason() {
-  return "Something that is not a saved game already has this name.";
+  return Tr("tarnovia::Saves", "Something that is not a saved game already has this name.");
 }
 
 std::string AutosaveFailedMessage(std::string_view reason) {
-  return WithReason("The game could not be saved automatically.", reason);
+  return WithReason(Tr("tarnovia::Saves", "The game could not be saved automatically."), reason);
 }
 
 std::string DeleteQuestion(std::string_view fileName) {
-  return "Are you sure you want to delete the game " + std::string(fileName) + "?";
+  return Fill(Tr("tarnovia::Saves", "Are you sure you want to delete the game %1?"), fileName);
 }
 
 std::string DeleteFailedMessage(std::string_view fileName, std::string_view reason) {
-  return WithReason("The game " + std::string(fileName) + " could not be deleted.", reason);
+  return WithReason(Fill(Tr("tarnovia::Saves", "The game %1 could not be deleted."), fileName),
+                    reason);
 }
 
 std::string UnreadableGameMessage(std::string_view fileName, std::string_view reason) {
-  return WithReason("The saved game " + std::string(fileName) + " could not be read.", reason);
+  return WithReason(Fill(Tr("tarnovia::Saves", "The saved game %1 could not be read."), fileName),
+                    reason);
 }
 
 std::string DamagedGameMessage(std::string_view fileName, std::string_view problem) {
-  return WithReason("The saved game " + std::string(fileName) + " is damaged and was not loaded.",
-                    problem);
+  return WithReason(
+      Fill(Tr("tarnovia::Saves", "The saved game %1 is damaged and was not loaded."), fileName),
+      problem);
 }
 
 }  // namespace tarnovia

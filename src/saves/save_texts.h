@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/texts.h"
+
 namespace tarnovia {
 
 // The ending of every saved game's file name.
@@ -15,6 +17,9 @@ inline constexpr int TypedNameLength = 12;
 // The game the program writes by itself at the start of every human turn. Its name is longer
 // than the save dialog's box, so no typed name reaches it.
 inline constexpr std::string_view AutosaveFileName = "autosave - last turn.tns";
+// How the load list shows the autosave, in the player's language (the file's own name in English).
+inline constexpr const char* AutosaveShownName =
+    QT_TRANSLATE_NOOP("tarnovia::Saves", "autosave - last turn.tns");
 
 struct SaveFileName {
   std::optional<std::string> Refusal;  // why the typed name cannot be used
@@ -42,7 +47,8 @@ std::string NotAPlainFileReason();
 std::string AutosaveFailedMessage(std::string_view reason);
 
 // Load dialog.
-inline constexpr std::string_view ConfirmDeleteTitle = "Confirm Delete";
+inline constexpr const char* ConfirmDeleteTitle =
+    QT_TRANSLATE_NOOP("tarnovia::Saves", "Confirm Delete");
 std::string DeleteQuestion(std::string_view fileName);
 std::string DeleteFailedMessage(std::string_view fileName, std::string_view reason);
 std::string UnreadableGameMessage(std::string_view fileName, std::string_view reason);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/numbers.h"
+#include "game/texts.h"
 #include "game/world.h"
 #include "saves/save_texts.h"
 
@@ -132,9 +133,11 @@ class TextReader {
       case Parsed::Ok:
         return;
       case Parsed::NotNumber:
-        return Fail(OnLine(line, "a whole number was expected."));
+        return Fail(OnLine(line, QT_TRANSLATE_NOOP("tarnovia::SavedGame",
+                                                   "Line %1: a whole number was expected.")));
       case Parsed::TooBig:
-        return Fail(OnLine(line, "the number is out of range."));
+        return Fail(OnLine(line, QT_TRANSLATE_NOOP("tarnovia::SavedGame",
+                                                   "Line %1: the number is out of range.")));
     }
   }
 
@@ -152,7 +155,8 @@ class TextReader {
       i16 number = 0;
       const std::size_t end = std::find_if(value.begin(), value.end(), EndsNumber) - value.begin();
       if (ParseWhole(value.substr(0, end), number) != Parsed::Ok) {
-        return Fail(OnLine(line, "True or False was expected."));
+        return Fail(OnLine(line, QT_TRANSLATE_NOOP("tarnovia::SavedGame",
+                                                   "Line %1: True or False was expected.")));
       }
       field = number != 0;
     }
@@ -168,7 +172,7 @@ class TextReader {
   int PlayerBlocks(i16 count) {
     if (Failed()) return 0;
     if (count < 2 || count > MaxPlayers) {
-      Fail("The number of players must be 2 to 5.");
+      Fail(Tr("tarnovia::SavedGame", "The number of players must be 2 to 5."));
       return 0;
     }
     return count;
@@ -178,7 +182,9 @@ class TextReader {
   void ExpectEnd() {
     if (Failed()) return;
     SkipBlanksAndLineEnds();
-    if (pos_ < text_.size()) Fail(OnLine(line_, "there is more after the last value."));
+    if (pos_ < text_.size())
+      Fail(OnLine(line_, QT_TRANSLATE_NOOP("tarnovia::SavedGame",
+                                           "Line %1: there is more after the last value.")));
   }
 
   bool Failed() const { return !problem_.empty(); }
@@ -188,9 +194,11 @@ class TextReader {
   void Fail(std::string why) {
     if (problem_.empty()) problem_ = std::move(why);
   }
-  std::string EndedEarly() const { return "The file ends too early, at line " + Num(line_) + "."; }
-  static std::string OnLine(int line, const char* what) {
-    return "Line " + Num(line) + ": " + what;
+  std::string EndedEarly() const {
+    return Fill(Tr("tarnovia::SavedGame", "The file ends too early, at line %1."), Num(line_));
+  }
+  static std::string OnLine(int line, const char* sentence) {
+    return Fill(Tr("tarnovia::SavedGame", sentence), Num(line));
   }
 
   void SkipBlanksAndLineEnds() {
@@ -220,7 +228,7 @@ class TextReader {
 };
 
 std::string TerritoryLabel(int t) {
-  return "Territory " + Num(t + 1);
+  return Fill(Tr("tarnovia::SavedGame", "Territory %1"), Num(t + 1));
 }
 
 std::optional<std::string> FindPlayerDamage(const GameState& s) {
@@ -228,10 +236,12 @@ std::optional<std::string> FindPlayerDamage(const GameState& s) {
     const Player& p = s.Players[static_cast<std::size_t>(i)];
     auto isLevel = [](i16 level) { return level >= 0 && level <= 3; };
     if (!isLevel(p.EconomyLevel) || !isLevel(p.WarfareLevel) || !isLevel(p.NuclearLevel)) {
-      return PlayerLabel(i) + " has an upgrade level outside 0 to 3.";
+      return Fill(Tr("tarnovia::SavedGame", "%1 has an upgrade level outside 0 to 3."),
+                  PlayerLabel(i));
     }
     if (p.MovesLeft < 0 || p.AttacksLeft < 0 || p.DebtTurns < 0) {
-      return PlayerLabel(i) + " has a negative count of moves, attacks or debts.";
+      return Fill(Tr("tarnovia::SavedGame", "%1 has a negative count of moves, attacks or debts."),
+                  PlayerLabel(i));
     }
   }
   return std::nullopt;
@@ -242,21 +252,27 @@ std::optional<std::string> FindTerritoryDamage(const GameState& s) {
     const Territory& land = s.Territories[static_cast<std::size_t>(t)];
     const bool owned = land.Owner >= 0 && land.Owner < s.PlayerCount;
     if (!owned && land.Owner != NoOwner) {
-      return TerritoryLabel(t) + " belongs to a player who is not in the game.";
+      return Fill(Tr("tarnovia::SavedGame", "%1 belongs to a player who is not in the game."),
+                  TerritoryLabel(t));
     }
     if (land.Occupied != owned) {
-      return TerritoryLabel(t) + ": its owner and its occupied mark disagree.";
+      return Fill(Tr("tarnovia::SavedGame", "%1: its owner and its occupied mark disagree."),
+                  TerritoryLabel(t));
     }
     if (land.Troops < 0 || land.Tanks < 0) {
-      return TerritoryLabel(t) + " has a negative number of troops or tanks.";
+      return Fill(Tr("tarnovia::SavedGame", "%1 has a negative number of troops or tanks."),
+                  TerritoryLabel(t));
     }
     if (!owned && (land.Troops != 0 || land.Tanks != 0 || land.HasFactory || land.HasDefense)) {
-      return TerritoryLabel(t) + " has no owner but holds units or buildings.";
+      return Fill(Tr("tarnovia::SavedGame", "%1 has no owner but holds units or buildings."),
+                  TerritoryLabel(t));
     }
     for (int i = 0; i < s.PlayerCount; ++i) {
       if (s.Players[static_cast<std::size_t>(i)].Owns[static_cast<std::size_t>(t)] !=
           (land.Owner == i)) {
-        return TerritoryLabel(t) + ": its owner and the players' lists of territories disagree.";
+        return Fill(Tr("tarnovia::SavedGame",
+                       "%1: its owner and the players' lists of territories disagree."),
+                    TerritoryLabel(t));
       }
     }
   }
@@ -270,13 +286,15 @@ std::optional<std::string> FindStandingDamage(const GameState& s) {
     if (!p.Eliminated) continue;
     ++eliminated;
     if (std::find(p.Owns.begin(), p.Owns.end(), true) != p.Owns.end()) {
-      return PlayerLabel(i) + " is out of the game but still owns territory.";
+      return Fill(Tr("tarnovia::SavedGame", "%1 is out of the game but still owns territory."),
+                  PlayerLabel(i));
     }
   }
-  if (s.EliminatedCount != eliminated) return "The count of players out of the game is wrong.";
+  if (s.EliminatedCount != eliminated)
+    return Tr("tarnovia::SavedGame", "The count of players out of the game is wrong.");
   if (s.CurrentPlayer < 0 || s.CurrentPlayer >= s.PlayerCount || s.Current().Eliminated ||
       s.Current().IsComputer) {
-    return "The player to move is not a human player still in the game.";
+    return Tr("tarnovia::SavedGame", "The player to move is not a human player still in the game.");
   }
   return std::nullopt;
 }
@@ -291,7 +309,7 @@ std::string WriteSavedGame(const GameState& state) {
 
 SavedGameRead ReadSavedGame(std::string_view text) {
   if (text.size() > MaxSavedGameBytes)
-    return {std::nullopt, "The file is too large to be a saved game."};
+    return {std::nullopt, Tr("tarnovia::SavedGame", "The file is too large to be a saved game.")};
   GameState game;
   InitWorld(game);
   TextReader reader(text);

@@ -104,8 +104,9 @@ std::vector<QLineEdit*> GameWindow::AddEntryRows(std::initializer_list<EntryRow>
   std::vector<QLineEdit*> boxes;
   int y = top;
   for (const EntryRow& row : rows) {
-    AddLabel(row.label, QString::fromLatin1(row.caption), QRect(16, y, captionWidth, 22), Qt::white,
-             caption);
+    // The caption is the dialog's own text: its class is its context in the catalogue.
+    AddLabel(row.label, QCoreApplication::translate(metaObject()->className(), row.caption),
+             QRect(16, y, captionWidth, 22), Qt::white, caption);
     boxes.push_back(AddEntry(row.box, QRect(boxX, y, 44, 22), row.maxLength, enterRuns));
     y += 31;
   }

@@ -8,8 +8,11 @@
 #include "chronicle/chronicle_window.h"
 #include "flow/select_window.h"
 #include "flow/turn_cycle.h"
+#include "game/common_texts.h"
 #include "game/numbers.h"
+#include "screens/access_keys.h"
 #include "screens/game_session.h"
+#include "screens/look.h"
 #include "screens/map_view.h"
 #include "screens/messages.h"
 #include "screens/report_window.h"
@@ -22,20 +25,24 @@ namespace {
 struct CommandLook {
   Command command;
   const char* name;
-  const char* caption;
+  const char* caption;  // its underlined letter is the command's key
   int x, y;
-  char key;
 };
 
 const CommandLook kCommands[] = {
-    {Command::Buy, "lblBuy", "&Buy", 112, 436, 'b'},
-    {Command::Sell, "lblSell", "&Sell", 112, 464, 's'},
-    {Command::Transport, "lblTransport", "T&ransport", 244, 436, 'r'},
-    {Command::Attack, "lblAttack", "&Attack", 244, 464, 'a'},
-    {Command::Upgrade, "lblUpgrade", "&Upgrade", 392, 436, 'u'},
-    {Command::Status, "lblStatus", "S&tatus", 392, 464, 't'},
-    {Command::EndTurn, "lblEndTurn", "&End Turn", 532, 436, 'e'},
-    {Command::Save, "lblSave", "Sa&ve", 532, 464, 'v'},
+    {Command::Buy, "lblBuy", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&Buy"), 112, 436},
+    {Command::Sell, "lblSell", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&Sell"), 112, 464},
+    {Command::Transport, "lblTransport", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "T&ransport"),
+     244, 436},
+    {Command::Attack, "lblAttack", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&Attack"), 244,
+     464},
+    {Command::Upgrade, "lblUpgrade", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&Upgrade"), 392,
+     436},
+    {Command::Status, "lblStatus", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "S&tatus"), 392,
+     464},
+    {Command::EndTurn, "lblEndTurn", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&End Turn"), 532,
+     436},
+    {Command::Save, "lblSave", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "Sa&ve"), 532, 464},
 };
 static_assert(std::size(kCommands) == CommandCount, "every command has its label on the bar");
 
@@ -53,9 +60,8 @@ MainMapWindow::MainMapWindow(GameSession& session)
 
   for (const CommandLook& c : kCommands) {
     const Command command = c.command;
-    labels_[static_cast<std::size_t>(command)] =
-        AddButton(c.name, QString::fromLatin1(c.caption), QRect(c.x, c.y, 90, 19),
-                  [this, command] { RunCommand(command); });
+    labels_[static_cast<std::size_t>(command)] = AddButton(
+        c.name, tr(c.caption), QRect(c.x, c.y, 90, 19), [this, command] { RunCommand(command); });
   }
 
   imgGameOver_ = new SvgPicture(this, QStringLiteral(":/gameover.svg"));
@@ -172,8 +178,9 @@ void MainMapWindow::HumanTurnReady() {
 
 bool MainMapWindow::CanClose() {
   if (session().state.GameOver) return true;
-  return session().messages().Ask(std::string("Closing this game window will end the game.") +
-                                      LineBreak + "Are you sure you want to continue?",
+  return session().messages().Ask(look::FromQt(tr("Closing this game window will end the game.")) +
+                                      LineBreak +
+                                      look::FromQt(tr("Are you sure you want to continue?")),
                                   Messages::Icon::Question);
 }
 
@@ -190,7 +197,8 @@ void MainMapWindow::keyPressEvent(QKeyEvent* event) {
   }
   if (text.size() == 1) {
     for (const CommandLook& c : kCommands) {
-      if (text.at(0) == QChar::fromLatin1(c.key)) {
+      const LabelButton* label = labels_[static_cast<std::size_t>(c.command)];
+      if (text.at(0) == AccessKey(label->text())) {
         RunCommand(c.command);
         return;
       }

@@ -10,12 +10,16 @@
 #endif
 #include <mutex>
 
+#include "game/texts.h"
+#include "screens/picture_texts.h"
+
 namespace tarnovia {
 namespace {
 
 struct Pending {
   std::mutex mutex;
   qreal ratio = 0;
+  int language = 0;  // the map's words are drawn in the language of the time
   std::shared_future<QImage> picture;
 };
 
@@ -32,7 +36,8 @@ QImage MapPicture::Draw(qreal ratio) {
   image.setDevicePixelRatio(ratio);
   image.fill(QColor(16, 40, 90));
   // A renderer of its own: renderers are not shared between threads.
-  QSvgRenderer map(QStringLiteral(":/map.svg"));
+  QSvgRenderer map;
+  LoadPicture(map, QStringLiteral(":/map.svg"));
   if (map.isValid()) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -44,9 +49,10 @@ QImage MapPicture::Draw(qreal ratio) {
 void MapPicture::Prepare(qreal ratio) {
   Pending& p = pending();
   std::lock_guard lock(p.mutex);
-  if (p.picture.valid() && p.ratio == ratio) return;
+  if (p.picture.valid() && p.ratio == ratio && p.language == TranslatorGeneration()) return;
   if (p.picture.valid()) p.picture.wait();
   p.ratio = ratio;
+  p.language = TranslatorGeneration();
   p.picture = std::async(std::launch::async, [ratio] {
                 QImage map = Draw(ratio);
 #ifdef __GLIBC__
@@ -67,7 +73,9 @@ QImage MapPicture::Take(qreal ratio) {
   Pending& p = pending();
   {
     std::lock_guard lock(p.mutex);
-    if (p.picture.valid() && p.ratio == ratio) return p.picture.get();
+    if (p.picture.valid() && p.ratio == ratio && p.language == TranslatorGeneration()) {
+      return p.picture.get();
+    }
   }
   return Draw(ratio);
 }

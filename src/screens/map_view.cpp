@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <utility>
 
+#include "game/common_texts.h"
 #include "screens/look.h"
 #include "screens/map_picture.h"
 #include "screens/svg_picture.h"
@@ -117,18 +118,19 @@ int MapView::TerritoryAt(const QPoint& pos) const {
 
 QString MapView::Describe(int territory) const {
   const Territory& t = state_.Territories[static_cast<std::size_t>(territory)];
-  QString text = QStringLiteral("%1. %2").arg(territory + 1).arg(QString::fromStdString(t.Name));
+  QString text = tr("%1. %2").arg(territory + 1).arg(QString::fromStdString(TerritoryName(t)));
   if (t.Occupied && t.Owner >= 0 && t.Owner < MaxPlayers) {
     text +=
-        QStringLiteral("\nOwner: %1")
+        QLatin1Char('\n') +
+        tr("Owner: %1")
             .arg(QString::fromStdString(state_.Players[static_cast<std::size_t>(t.Owner)].Name));
-    text += QStringLiteral("\nTroops/tanks: %1/%2").arg(t.Troops).arg(t.Tanks);
-    if (t.HasFactory) text += QStringLiteral("\nFactory");
-    if (t.HasDefense) text += QStringLiteral("\nDefense");
+    text += QLatin1Char('\n') + tr("Troops/tanks: %1/%2").arg(t.Troops).arg(t.Tanks);
+    if (t.HasFactory) text += QLatin1Char('\n') + tr("Factory");
+    if (t.HasDefense) text += QLatin1Char('\n') + tr("Defense");
   } else {
-    text += QStringLiteral("\nUnoccupied");
+    text += QLatin1Char('\n') + tr("Unoccupied");
   }
-  if (t.HasOil) text += QStringLiteral("\nOil field");
+  if (t.HasOil) text += QLatin1Char('\n') + tr("Oil field");
   return text;
 }
 

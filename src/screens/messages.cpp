@@ -1,7 +1,9 @@
 #include "screens/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 #include "screens/look.h"
 
@@ -27,6 +29,17 @@ int Run(const std::string& text, Messages::Icon icon, QMessageBox::StandardButto
   QMessageBox box(ToBoxIcon(icon), QString::fromStdString(title), look::ToQt(text), buttons,
                   QApplication::activeWindow());
   if (buttons & QMessageBox::No) box.setDefaultButton(QMessageBox::No);
+  // The game's own words for the buttons, so they follow the game's language.
+  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+      {QMessageBox::Ok, QT_TRANSLATE_NOOP("tarnovia::Messages", "&OK")},
+      {QMessageBox::Yes, QT_TRANSLATE_NOOP("tarnovia::Messages", "&Yes")},
+      {QMessageBox::No, QT_TRANSLATE_NOOP("tarnovia::Messages", "&No")},
+  };
+  for (const auto& [button, caption] : captions) {
+    if (QAbstractButton* b = box.button(button)) {
+      b->setText(QCoreApplication::translate("tarnovia::Messages", caption));
+    }
+  }
   return box.exec();
 }
 

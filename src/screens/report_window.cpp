@@ -13,7 +13,7 @@
 namespace tarnovia {
 
 ReportWindow::ReportWindow(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmReport"), QStringLiteral("Tarnovia - Report"),
+    : GameWindow(session, parent, QStringLiteral("frmReport"), tr("Tarnovia - Report"),
                  QSize(420, 330), WindowOptions{.enterCloses = true}) {
   imgC_ = new SvgPicture(this);
   imgC_->setObjectName(QStringLiteral("imgC"));
@@ -47,8 +47,7 @@ ReportWindow::ReportWindow(GameSession& session, QWidget* parent)
   scroll_->setWidget(lbl2_);
   AddResetArea(lbl2_);
 
-  lblCont_ = AddButton("lblCont", QStringLiteral("Continue"), QRect(160, 298, 100, 22),
-                       [this] { close(); });
+  lblCont_ = AddButton("lblCont", tr("Continue"), QRect(160, 298, 100, 22), [this] { close(); });
 }
 
 void ReportWindow::ShowReport(const Report& report) {

@@ -1,6 +1,7 @@
 #include "screens/status.h"
 
 #include "game/numbers.h"
+#include "game/texts.h"
 
 namespace tarnovia {
 
@@ -22,9 +23,10 @@ int EstimatedGainPerTurn(const GameState& s) {
 StatusTexts StatusOf(const GameState& s) {
   const Player& me = s.Current();
   StatusTexts texts;
-  texts.Title = "Tarnovia - Player " + Num(s.CurrentPlayer + 1) + " status";
+  texts.Title =
+      Fill(Tr("tarnovia::Status", "Tarnovia - Player %1 status"), Num(s.CurrentPlayer + 1));
   texts.Name = me.Name;
-  texts.Money = "$" + Num(me.Money);
+  texts.Money = Fill(Tr("tarnovia::Status", "$%1"), Num(me.Money));
   texts.Oil = Num(me.Oil);
   texts.Troops = Num(me.Troops);
   texts.Tanks = Num(me.Tanks);
@@ -33,10 +35,13 @@ StatusTexts StatusOf(const GameState& s) {
   texts.Economy = Num(me.EconomyLevel);
   texts.Warfare = Num(me.WarfareLevel);
   texts.Nuclear = Num(me.NuclearLevel) + LineBreak +
-                  (me.HasNuke ? "Nuke awaiting use..." : "Developing nuke...");
-  texts.AttacksMoves = Num(me.AttacksLeft) + " / " + Num(me.MovesLeft);
+                  (me.HasNuke ? Tr("tarnovia::Status", "Nuke awaiting use...")
+                              : Tr("tarnovia::Status", "Developing nuke..."));
+  texts.AttacksMoves =
+      Fill(Tr("tarnovia::Status", "%1 / %2"), Num(me.AttacksLeft), Num(me.MovesLeft));
   const int net = EstimatedGainPerTurn(s);
-  texts.Upkeep = net > 0 ? "+ $" + Num(net) : "- $" + Num(-net);
+  texts.Upkeep = net > 0 ? Fill(Tr("tarnovia::Status", "+ $%1"), Num(net))
+                         : Fill(Tr("tarnovia::Status", "- $%1"), Num(-net));
   texts.Player = s.CurrentPlayer;
   return texts;
 }

@@ -10,7 +10,7 @@
 namespace tarnovia {
 
 StatusWindow::StatusWindow(GameSession& session, QWidget* parent)
-    : GameWindow(session, parent, QStringLiteral("frmStatus"), QStringLiteral("Tarnovia - Status"),
+    : GameWindow(session, parent, QStringLiteral("frmStatus"), tr("Tarnovia - Status"),
                  QSize(320, 416), WindowOptions{.enterCloses = true, .handsBackCommands = true}) {
   const StatusTexts t = StatusOf(session.state);
   setWindowTitle(QString::fromStdString(t.Title));
@@ -25,31 +25,31 @@ StatusWindow::StatusWindow(GameSession& session, QWidget* parent)
     const char* name;
     const std::string& value;
   } rows[] = {
-      {"Name:", "lblName", t.Name},
-      {"Money:", "lblMoney", t.Money},
-      {"Oil Barrels:", "lblOil", t.Oil},
-      {"Total Troops:", "lblTroops", t.Troops},
-      {"Total Tanks:", "lblTanks", t.Tanks},
-      {"Total Factories:", "lblFact", t.Factories},
-      {"Turns in Debt:", "lblDebt", t.Debt},
-      {"Economy Upgrade:", "lblEco", t.Economy},
-      {"Warfare Upgrade:", "lblWar", t.Warfare},
-      {"Nuclear Upgrade:", "lblNuc", t.Nuclear},
-      {"Attacks/Moves left:", "lblAM", t.AttacksMoves},
-      {"Current Upkeep/Turn:", "lblUpkeep", t.Upkeep},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Name:"), "lblName", t.Name},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Money:"), "lblMoney", t.Money},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Oil Barrels:"), "lblOil", t.Oil},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Total Troops:"), "lblTroops", t.Troops},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Total Tanks:"), "lblTanks", t.Tanks},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Total Factories:"), "lblFact", t.Factories},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Turns in Debt:"), "lblDebt", t.Debt},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Economy Upgrade:"), "lblEco", t.Economy},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Warfare Upgrade:"), "lblWar", t.Warfare},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Nuclear Upgrade:"), "lblNuc", t.Nuclear},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Attacks/Moves left:"), "lblAM", t.AttacksMoves},
+      {QT_TRANSLATE_NOOP("tarnovia::StatusWindow", "Current Upkeep/Turn:"), "lblUpkeep", t.Upkeep},
   };
   int y = 16;
   for (const auto& row : rows) {
     // The nuclear row holds the research line under the level.
     const int height = row.value.find('\r') != std::string::npos ? 40 : 22;
-    AddLabel(nullptr, QString::fromLatin1(row.caption), QRect(16, y, 156, 22), look::Teal, font,
+    AddLabel(nullptr, tr(row.caption), QRect(16, y, 156, 22), look::Teal, font,
              Qt::AlignRight | Qt::AlignVCenter);
     QLabel* value = AddLabel(row.name, look::ToQt(row.value), QRect(182, y, 126, height),
                              look::Green, font, Qt::AlignLeft | Qt::AlignTop);
     value->setContentsMargins(0, 3, 0, 0);
     y += height + 6;
   }
-  AddButton("lblCont", QStringLiteral("Close"), QRect(110, y + 8, 100, 26), [this] { close(); });
+  AddButton("lblCont", tr("Close"), QRect(110, y + 8, 100, 26), [this] { close(); });
 }
 
 }  // namespace tarnovia

@@ -8,6 +8,9 @@
 #include <QSvgRenderer>
 #include <future>
 
+#include "game/texts.h"
+#include "screens/picture_texts.h"
+
 namespace tarnovia {
 
 SvgPicture::SvgPicture(QWidget* parent, const QString& resource) : QWidget(parent) {
@@ -18,8 +21,15 @@ SvgPicture::SvgPicture(QWidget* parent, const QString& resource) : QWidget(paren
 QSvgRenderer* SvgPicture::Renderer(const QString& resource) {
   // The application owns the renderers, so they go when it ends instead of leaking at exit.
   static QHash<QString, QPointer<QSvgRenderer>> cache;
-  QPointer<QSvgRenderer>& renderer = cache[resource];
-  if (!renderer) renderer = new QSvgRenderer(resource, QCoreApplication::instance());
+  // Pictures with words are drawn in the player's language, one renderer for each.
+  const bool translating = Translating();
+  QPointer<QSvgRenderer>& renderer =
+      cache[translating ? resource + QLatin1Char('|') + QString::number(TranslatorGeneration())
+                        : resource];
+  if (!renderer) {
+    renderer = new QSvgRenderer(QCoreApplication::instance());
+    LoadPicture(*renderer, resource);
+  }
   return renderer;
 }
 
@@ -40,11 +50,13 @@ QString SvgPicture::PlayerPicture(int player) {
 namespace {
 
 QString Key(const QString& resource, QSize size, qreal ratio) {
-  return QStringLiteral("%1|%2x%3|%4")
+  // A picture with words is drawn again for another language.
+  return QStringLiteral("%1|%2x%3|%4|%5")
       .arg(resource)
       .arg(size.width())
       .arg(size.height())
-      .arg(ratio);
+      .arg(ratio)
+      .arg(Translating() ? TranslatorGeneration() : 0);
 }
 
 // Few pictures at few sizes: the markers share one drawing per player and building.
@@ -90,7 +102,8 @@ QImage SvgPicture::Draw(const QString& resource, QSize size, qreal ratio) {
   picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::transparent);
   // A renderer of its own: renderers are not shared between threads.
-  QSvgRenderer renderer(resource);
+  QSvgRenderer renderer;
+  LoadPicture(renderer, resource);
   if (renderer.isValid()) {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

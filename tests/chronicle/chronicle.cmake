@@ -13,6 +13,7 @@ if(TARNOVIA_FUZZ)
     ${CMAKE_SOURCE_DIR}/src/chronicle/chronicle_export.cpp
     ${CMAKE_SOURCE_DIR}/src/chronicle/chronicle_texts.cpp
     ${CMAKE_SOURCE_DIR}/src/game/numbers.cpp
+    ${CMAKE_SOURCE_DIR}/src/game/texts.cpp
     ${CMAKE_SOURCE_DIR}/src/game/world.cpp)
   target_include_directories(chronicle_reader_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src
                              ${TARNOVIA_GENERATED_DIR})

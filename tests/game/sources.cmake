@@ -3,4 +3,5 @@ list(APPEND TARNOVIA_RULES_TESTS
   game/numbers_test.cpp
   game/random_test.cpp
   game/rule_checks_test.cpp
+  game/texts_test.cpp
 )

@@ -11,7 +11,8 @@ if(TARNOVIA_FUZZ)
     ${CMAKE_SOURCE_DIR}/src/saves/saved_game.cpp
     ${CMAKE_SOURCE_DIR}/src/saves/save_texts.cpp
     ${CMAKE_SOURCE_DIR}/src/game/world.cpp
-    ${CMAKE_SOURCE_DIR}/src/game/numbers.cpp)
+    ${CMAKE_SOURCE_DIR}/src/game/numbers.cpp
+    ${CMAKE_SOURCE_DIR}/src/game/texts.cpp)
   target_include_directories(saves_reader_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src ${TARNOVIA_GENERATED_DIR})
   target_compile_options(saves_reader_fuzz PRIVATE -fsanitize=fuzzer,address,undefined
                          -fno-sanitize-recover=undefined)
