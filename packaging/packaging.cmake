@@ -8,3 +8,4 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/../assets/icon.svg
         RENAME tarnovia.svg)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarnovia.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarnovia.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
+<<<<<<< HEAD
 # Sets everything up and runs every test: the suite (rules, windows, the real program; built with
 # warnings as errors) and the style checks, then the same suite under the sanitizers, a minute of
 # fuzzing of the saved-game reader and a check of the installed program. TARNOVIA_QUICK=1 stops
 # after the style checks.
+=======
+# Sets everything up and runs every test: the suite (rules, windows, the real program), then the
+# same suite under the sanitizers, a minute of fuzzing of the saved-game reader and a check of the
+# installed program and of the Debian package on a clean system. TARNOVIA_QUICK=1 runs the suite
+# alone.
+>>>>>>> package
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" "$root/build" -DTARNOVIA_WERROR=ON
@@ -16,4 +23,6 @@ if [ "${TARNOVIA_QUICK:-0}" != 1 ]; then
   bash "$root/scripts/fuzz.sh" 60
   echo "== the installed program"
   bash "$root/scripts/check_install.sh" "$root/build"
+  echo "== the Debian package, built, installed on a clean system and played there"
+  bash "$root/scripts/check_package.sh"
 fi
