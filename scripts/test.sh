@@ -1,15 +1,8 @@
 #!/usr/bin/env bash
-<<<<<<< HEAD
 # Sets everything up and runs every test: the suite (rules, windows, the real program; built with
 # warnings as errors) and the style checks, then the same suite under the sanitizers, a minute of
-# fuzzing of the saved-game reader and a check of the installed program. TARNOVIA_QUICK=1 stops
-# after the style checks.
-=======
-# Sets everything up and runs every test: the suite (rules, windows, the real program), then the
-# same suite under the sanitizers, a minute of fuzzing of the saved-game reader and a check of the
-# installed program and of the Debian package on a clean system. TARNOVIA_QUICK=1 runs the suite
-# alone.
->>>>>>> package
+# fuzzing of the saved-game readers, a check of the installed program and of the Debian package on
+# a clean system. TARNOVIA_QUICK=1 stops after the style checks.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" "$root/build" -DTARNOVIA_WERROR=ON
