@@ -18,7 +18,7 @@ struct Saving {
 
   Saving() {
     session.SetSavesFolder(folder.path());
-    session.state = benches::FullFiveGame();  // a human to play
+    session.State = benches::FullFiveGame();  // a human to play
   }
 };
 

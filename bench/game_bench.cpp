@@ -36,7 +36,7 @@ GameLength PlayWholeGame(std::uint64_t seed) {
   ScriptedRandom random(seed);
   NullView view;
   TerritorySelection selection(s, random);
-  if (!selection.Entr("1", view).finished) return {-1};
+  if (!selection.Entr("1", view).Finished) return {-1};
   int reports = 1;
   // Every report is continued at once; the human ends each turn as soon as it is theirs.
   while (!s.GameOver && reports < MaxReports) {

@@ -52,7 +52,7 @@ void ActionDialog::AddTradeRows(const char* territoryCaption, int troopPrice, in
 void ActionDialog::Trade(TradeRule rule) {
   GameSession& s = session();
   const Outcome made =
-      rule(s.state, look::FromQt(territoryBox_->text()), look::FromQt(troopsBox_->text()),
+      rule(s.State, look::FromQt(territoryBox_->text()), look::FromQt(troopsBox_->text()),
            look::FromQt(tanksBox_->text()), look::FromQt(oilBox_->text()));
   if (ShowOutcome(s, made)) CloseQuietly();
 }

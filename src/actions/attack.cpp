@@ -89,12 +89,12 @@ Report BattleReport(const GameState& state, int target, const BattleResult& batt
 }  // namespace
 
 CommandStatus AttacksLeftStatus(const GameState& state) {
-  static const LeftTexts kAttacks{
+  static const LeftTexts Attacks{
       "tarnovia::Attack",
       QT_TRANSLATE_NOOP("tarnovia::Attack", "You have 2 attacks left this turn."),
       QT_TRANSLATE_NOOP("tarnovia::Attack", "You have 1 attack left this turn."),
       QT_TRANSLATE_NOOP("tarnovia::Attack", "You have 0 attacks left this turn.")};
-  return LeftThisTurn(state.Current().AttacksLeft, kAttacks);
+  return LeftThisTurn(state.Current().AttacksLeft, Attacks);
 }
 
 AttackOutcome AttackTerritory(GameState& state, Random& random, std::string_view from,

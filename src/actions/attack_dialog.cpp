@@ -15,7 +15,7 @@ namespace tarnovia {
 AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
     : ActionDialog(session, parent, QStringLiteral("frmAttack"), tr("Tarnovia - Attack"),
                    QSize(280, 384),
-                   WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+                   WindowOptions{.EscapeCloses = true, .HandsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   const QFont heading = look::ArialFont(12, true);
 
@@ -25,7 +25,7 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
   AddOrderRows(QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Attacking territory #:"),
                QT_TRANSLATE_NOOP("tarnovia::AttackDialog", "Defending territory #:"),
                attackButton_);
-  const CommandStatus attacks = AttacksLeftStatus(session.state);
+  const CommandStatus attacks = AttacksLeftStatus(session.State);
   AddLabel("lblA", look::ToQt(attacks.Text), QRect(16, 206, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
   attackButton_->setEnabled(attacks.Usable);
@@ -40,7 +40,7 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
       AddButton("lblStrike", tr("Launch Nuke"), QRect(65, 318, 150, 26), [this] { Strike(); });
   AddLabel("Label2", tr("Territory # to nuke:"), QRect(16, 284, 166, 22), look::White, caption);
   nukeBox_ = AddEntry("txtN", QRect(186, 284, 44, 22), 2, strikeButton_);
-  const CommandStatus bomb = BombStatus(session.state);
+  const CommandStatus bomb = BombStatus(session.State);
   AddLabel("lblN", look::ToQt(bomb.Text), QRect(16, 352, 248, 22), look::Teal, caption,
            Qt::AlignCenter);
   strikeButton_->setEnabled(bomb.Usable);
@@ -52,14 +52,14 @@ AttackDialog::AttackDialog(GameSession& session, QWidget* parent)
 void AttackDialog::Attck() {
   GameSession& s = session();
   const AttackOutcome result = AttackTerritory(
-      s.state, s.random(), look::FromQt(territoryBox_->text()), look::FromQt(targetBox_->text()),
+      s.State, s.random(), look::FromQt(territoryBox_->text()), look::FromQt(targetBox_->text()),
       look::FromQt(troopsBox_->text()), look::FromQt(tanksBox_->text()));
   if (ShowOutcome(s, result)) CloseQuietly();
 }
 
 void AttackDialog::Strike() {
   GameSession& s = session();
-  if (ShowOutcome(s, tarnovia::Strike(s.state, look::FromQt(nukeBox_->text())))) CloseQuietly();
+  if (ShowOutcome(s, tarnovia::Strike(s.State, look::FromQt(nukeBox_->text())))) CloseQuietly();
 }
 
 }  // namespace tarnovia

@@ -7,8 +7,8 @@ namespace tarnovia {
 
 CommandStatus LeftThisTurn(int left, const LeftTexts& texts) {
   const int shown = left == 1 || left == 2 ? left : 0;
-  const char* text = shown == 2 ? texts.two : shown == 1 ? texts.one : texts.none;
-  return {Tr(texts.context, text), shown > 0};
+  const char* text = shown == 2 ? texts.Two : shown == 1 ? texts.One : texts.None;
+  return {Tr(texts.Context, text), shown > 0};
 }
 
 void ShowOnView(GameView& view, const Outcome& outcome) {

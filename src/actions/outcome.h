@@ -88,10 +88,10 @@ struct CommandStatus {
 // The sentences for two, one and none left of a turn's moves or attacks, in the catalogue's
 // context.
 struct LeftTexts {
-  const char* context;
-  const char* two;
-  const char* one;
-  const char* none;
+  const char* Context;
+  const char* Two;
+  const char* One;
+  const char* None;
 };
 
 // What is left of a turn's two moves or attacks, as the dialogs say it: "You have 1 move left

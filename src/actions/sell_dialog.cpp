@@ -14,7 +14,7 @@ namespace tarnovia {
 SellDialog::SellDialog(GameSession& session, QWidget* parent)
     : ActionDialog(
           session, parent, QStringLiteral("frmSell"), tr("Tarnovia - Sell"), QSize(280, 232),
-          WindowOptions{.escapeCloses = true, .handsBackCommands = true, .sellRule = true}) {
+          WindowOptions{.EscapeCloses = true, .HandsBackCommands = true, .SellRule = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   QLabel* lblA =
       AddLabel("lblA", QCoreApplication::translate("tarnovia::Sell", SellGreeting),

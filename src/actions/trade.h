@@ -29,9 +29,9 @@ Checked<int> TradeTerritory(std::string_view text, const char* verb, const char*
 // The three count boxes as typed numbers made whole: fractions cut down, negatives dropped, and
 // fewer than three barrels none at all. None when a number is past every whole number.
 struct TradeCounts {
-  long long troops = 0;
-  long long tanks = 0;
-  long long barrels = 0;
+  long long Troops = 0;
+  long long Tanks = 0;
+  long long Barrels = 0;
 };
 std::optional<TradeCounts> WholeCounts(double troops, double tanks, double barrels);
 

@@ -18,12 +18,12 @@ std::string InvalidTransport() {
 }  // namespace
 
 CommandStatus MovesLeftStatus(const GameState& state) {
-  static const LeftTexts kMoves{
+  static const LeftTexts Moves{
       "tarnovia::Transport",
       QT_TRANSLATE_NOOP("tarnovia::Transport", "You have 2 moves left this turn."),
       QT_TRANSLATE_NOOP("tarnovia::Transport", "You have 1 move left this turn."),
       QT_TRANSLATE_NOOP("tarnovia::Transport", "You have 0 moves left this turn.")};
-  return LeftThisTurn(state.Current().MovesLeft, kMoves);
+  return LeftThisTurn(state.Current().MovesLeft, Moves);
 }
 
 Outcome Transport(GameState& state, std::string_view from, std::string_view to,

@@ -13,7 +13,7 @@ namespace tarnovia {
 TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
     : ActionDialog(session, parent, QStringLiteral("frmTransport"), tr("Tarnovia - Transport"),
                    QSize(280, 250),
-                   WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+                   WindowOptions{.EscapeCloses = true, .HandsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
   AddLabel("lbl1", tr("Move Tanks/Troops:"), QRect(16, 10, 248, 26), look::Green,
            look::ArialFont(12, true));
@@ -22,7 +22,7 @@ TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
                QT_TRANSLATE_NOOP("tarnovia::TransportDialog", "Resulting territory #:"),
                moveButton_);
 
-  const CommandStatus status = MovesLeftStatus(session.state);
+  const CommandStatus status = MovesLeftStatus(session.State);
   movesLine_ = AddLabel("lblA", look::ToQt(status.Text), QRect(16, 208, 248, 34), look::Teal,
                         caption, Qt::AlignCenter);
   movesLine_->setWordWrap(true);
@@ -33,13 +33,13 @@ TransportDialog::TransportDialog(GameSession& session, QWidget* parent)
 void TransportDialog::Tran() {
   GameSession& s = session();
   const Outcome result =
-      Transport(s.state, look::FromQt(territoryBox_->text()), look::FromQt(targetBox_->text()),
+      Transport(s.State, look::FromQt(territoryBox_->text()), look::FromQt(targetBox_->text()),
                 look::FromQt(troopsBox_->text()), look::FromQt(tanksBox_->text()));
   if (!ShowOutcome(s, result)) return;
   movesLine_->setText(look::ToQt(result.Text));
   troopsBox_->clear();
   tanksBox_->clear();
-  moveButton_->setEnabled(MovesLeftStatus(s.state).Usable);
+  moveButton_->setEnabled(MovesLeftStatus(s.State).Usable);
 }
 
 }  // namespace tarnovia

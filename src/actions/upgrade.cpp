@@ -16,7 +16,7 @@ struct TrackInfo {
 };
 
 const TrackInfo& Info(UpgradeTrack track) {
-  static const TrackInfo kTracks[UpgradeTrackCount] = {
+  static const TrackInfo Tracks[UpgradeTrackCount] = {
       {QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Current Economy upgrade: %1"),
        QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Level %1 Economy upgrade complete."),
        &Player::EconomyLevel, &EconomyCost},
@@ -27,7 +27,7 @@ const TrackInfo& Info(UpgradeTrack track) {
        QT_TRANSLATE_NOOP("tarnovia::Upgrade", "Level %1 Nuclear upgrade complete."),
        &Player::NuclearLevel, &NuclearCost},
   };
-  return kTracks[static_cast<int>(track)];
+  return Tracks[static_cast<int>(track)];
 }
 
 // The next level's price, none at the top (or for a level no game reaches).
@@ -51,7 +51,7 @@ struct Building {
   const char* builtIn;    // "Factory built in %1."
 };
 
-const Building kBuildings[] = {
+const Building Buildings[] = {
     {&Territory::HasFactory, FactoryPrice, true,
      QT_TRANSLATE_NOOP("tarnovia::Upgrade",
                        "Building a factory requires a valid territory number (1-42)."),
@@ -129,11 +129,11 @@ Outcome BuyUpgrade(GameState& s, UpgradeTrack track) {
 }
 
 Outcome BuildFactory(GameState& s, std::string_view territory) {
-  return Build(s, territory, kBuildings[0]);
+  return Build(s, territory, Buildings[0]);
 }
 
 Outcome BuildDefense(GameState& s, std::string_view territory) {
-  return Build(s, territory, kBuildings[1]);
+  return Build(s, territory, Buildings[1]);
 }
 
 }  // namespace tarnovia

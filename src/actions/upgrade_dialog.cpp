@@ -12,22 +12,22 @@
 namespace tarnovia {
 namespace {
 
-constexpr int kWidth = 360;
+constexpr int Width = 360;
 
 }  // namespace
 
 UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmUpgrade"), tr("Tarnovia - Upgrade"),
-                 QSize(kWidth, 306),
-                 WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+                 QSize(Width, 306),
+                 WindowOptions{.EscapeCloses = true, .HandsBackCommands = true}) {
   const QFont caption = look::ArialFont(9.75, true);
-  topLine_ = AddLabel("lblTop", QString(), QRect(16, 8, kWidth - 32, 40), look::Green, caption,
+  topLine_ = AddLabel("lblTop", QString(), QRect(16, 8, Width - 32, 40), look::Green, caption,
                       Qt::AlignLeft | Qt::AlignTop);
 
   auto line = [this](const char* name, int y) {
     auto* l = new QFrame(this);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(12, y, kWidth - 24, 1);
+    l->setGeometry(12, y, Width - 24, 1);
     l->setStyleSheet(look::BackgroundStyle(look::UpgradeRule));
   };
   const char* trackLabels[] = {"lbl1", "lbl2", "lbl3"};
@@ -77,7 +77,7 @@ UpgradeDialog::UpgradeDialog(GameSession& session, QWidget* parent)
 void UpgradeDialog::Update() {
   factoryBox_->clear();
   defenseBox_->clear();
-  const UpgradeTexts texts = DescribeUpgrades(session().state, lastResult_);
+  const UpgradeTexts texts = DescribeUpgrades(session().State, lastResult_);
   topLine_->setText(look::ToQt(texts.Top));
   for (std::size_t i = 0; i < trackLines_.size(); ++i) {
     trackLines_[i]->setText(look::ToQt(texts.Tracks[i]));
@@ -92,15 +92,15 @@ void UpgradeDialog::Show(const Outcome& outcome) {
 }
 
 void UpgradeDialog::Upgrade(UpgradeTrack track) {
-  Show(BuyUpgrade(session().state, track));
+  Show(BuyUpgrade(session().State, track));
 }
 
 void UpgradeDialog::Fact() {
-  Show(BuildFactory(session().state, look::FromQt(factoryBox_->text())));
+  Show(BuildFactory(session().State, look::FromQt(factoryBox_->text())));
 }
 
 void UpgradeDialog::Def() {
-  Show(BuildDefense(session().state, look::FromQt(defenseBox_->text())));
+  Show(BuildDefense(session().State, look::FromQt(defenseBox_->text())));
 }
 
 }  // namespace tarnovia

@@ -11,7 +11,7 @@ namespace tarnovia {
 namespace {
 
 // Qt's own words in the help and its complaints, which the game's catalogues translate too.
-[[maybe_unused]] const char* const kQtWords[] = {
+[[maybe_unused]] const char* const QtWords[] = {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
@@ -85,8 +85,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     first.addOption(lang);
     AddQtOptions(first);
     first.parse(arguments);
-    line.language = first.value(lang);
-    InstallLanguage(ChosenLocale(line.language));
+    line.Language = first.value(lang);
+    InstallLanguage(ChosenLocale(line.Language));
   }
 
   QCommandLineParser parser;
@@ -100,7 +100,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 
   if (!parser.parse(arguments)) {
     Print(stderr, QStringLiteral("tarnovia: %1\n%2\n").arg(parser.errorText(), TryHelp()));
-    line.exitCode = 2;
+    line.ExitCode = 2;
     return line;
   }
   if (!parser.positionalArguments().isEmpty()) {
@@ -109,17 +109,17 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
               .arg(QCoreApplication::translate("tarnovia::CommandLine", "unexpected argument '%1'.")
                        .arg(parser.positionalArguments().constFirst()),
                    TryHelp()));
-    line.exitCode = 2;
+    line.ExitCode = 2;
     return line;
   }
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     Print(stdout, parser.helpText());
-    line.exitCode = 0;
+    line.ExitCode = 0;
     return line;
   }
   if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("tarnovia %1\n").arg(QStringLiteral(TARNOVIA_VERSION)));
-    line.exitCode = 0;
+    line.ExitCode = 0;
   }
   return line;
 }

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication arguments(argc, argv);
     line = tarnovia::ReadCommandLine(QCoreApplication::arguments());
   }
-  if (line.exitCode) return *line.exitCode;
+  if (line.ExitCode) return *line.ExitCode;
 
   QApplication app(argc, argv);
   tarnovia::InstallPaintClockIfAsked();
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   if (!tarnovia::TakeSingleCopyLock()) return 0;
 
   tarnovia::look::InstallFontSubstitutes();
-  tarnovia::InstallLanguage(tarnovia::ChosenLocale(line.language));
+  tarnovia::InstallLanguage(tarnovia::ChosenLocale(line.Language));
 
   tarnovia::GameSession session;
   tarnovia::RegisterDialogs(session);

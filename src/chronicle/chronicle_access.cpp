@@ -13,14 +13,14 @@ namespace tarnovia {
 namespace {
 
 // The cartouche in the map's lower left corner, as drawn on the map picture.
-const QRect kCartouche(16, 348, 132, 48);
+const QRect Cartouche(16, 348, 132, 48);
 
 // Lies over the cartouche: shows nothing but an edge under the mouse, opens the chronicle.
 class CartoucheButton : public QAbstractButton {
  public:
   explicit CartoucheButton(QWidget* parent) : QAbstractButton(parent) {
     setObjectName(QStringLiteral("lblChronicle"));
-    setGeometry(kCartouche);
+    setGeometry(Cartouche);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);

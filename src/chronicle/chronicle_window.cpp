@@ -24,8 +24,8 @@
 namespace tarnovia {
 namespace {
 
-const ReportKind kFilterKinds[] = {ReportKind::Upkeep, ReportKind::Trade, ReportKind::Move,
-                                   ReportKind::Battle, ReportKind::Computer};
+const ReportKind FilterKinds[] = {ReportKind::Upkeep, ReportKind::Trade, ReportKind::Move,
+                                  ReportKind::Battle, ReportKind::Computer};
 
 QComboBox* AddCombo(QWidget* parent, const char* name, const QRect& geometry) {
   auto* box = new QComboBox(parent);
@@ -70,8 +70,8 @@ int FigureOf(const PlayerSnapshot& s, ChronicleWindow::Figure figure) {
 
 ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
     : GameWindow(session, mainMap, QStringLiteral("frmChronicle"), tr("Tarnovia - Chronicle"),
-                 QSize(720, 520), WindowOptions{.escapeCloses = true, .enterCloses = true}),
-      game_(session.state),
+                 QSize(720, 520), WindowOptions{.EscapeCloses = true, .EnterCloses = true}),
+      game_(session.State),
       chronicle_(session.chronicle()) {
   lblLog_ = AddButton("lblLog", tr("Log"), QRect(16, 10, 60, 22), [this] { ShowLog(); });
   lblCharts_ =
@@ -154,7 +154,7 @@ void ChronicleWindow::FillFilters() {
                         static_cast<int>(p));
   }
   cboKind_->addItem(tr("All kinds"), -1);
-  for (ReportKind kind : kFilterKinds) {
+  for (ReportKind kind : FilterKinds) {
     cboKind_->addItem(QString::fromStdString(KindName(kind)), static_cast<int>(kind));
   }
 }

@@ -41,14 +41,14 @@ std::string LossLine(const std::string& attacker, const BattleResult& r) {
 }
 
 void ReportBattle(TurnContext& turn, const Territory& target, const BattleResult& r) {
-  const Player& defender = turn.state.Players[static_cast<std::size_t>(r.Defender)];
-  turn.body += LineBreak;
-  turn.body += Fill(r.Won ? Tr("tarnovia::Computer", "Attack on %1, %2, was successful.")
+  const Player& defender = turn.State.Players[static_cast<std::size_t>(r.Defender)];
+  turn.Body += LineBreak;
+  turn.Body += Fill(r.Won ? Tr("tarnovia::Computer", "Attack on %1, %2, was successful.")
                           : Tr("tarnovia::Computer", "Attack on %1, %2, was held off."),
                     TerritoryName(target), defender.Name) +
                LineBreak;
-  turn.body += LossLine(turn.Me().Name, r) + LineBreak;
-  if (r.DefenderEliminated) turn.body += DeadLine(r.Defender) + LineBreak;
+  turn.Body += LossLine(turn.Me().Name, r) + LineBreak;
+  if (r.DefenderEliminated) turn.Body += DeadLine(r.Defender) + LineBreak;
 }
 
 // The whole force goes; two fresh troops keep the source, without coming off the total.
@@ -57,7 +57,7 @@ BattleResult Fight(TurnContext& turn, Target target) {
   const Forces force{source.Troops, source.Tanks};
   source.Troops = 2;
   source.Tanks = 0;
-  return FightBattle(turn.state, turn.random, turn.me, target.to, force);
+  return FightBattle(turn.State, turn.RandomSource, turn.MyIndex, target.to, force);
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ AttackPhaseEnd Attack(TurnContext& turn, int attacks) {
     const BattleResult result = Fight(turn, *target);
     ReportBattle(turn, turn.At(target->to), result);
     if (!result.Won) continue;
-    ++turn.owned;
-    if (result.DefenderEliminated && turn.state.EliminatedCount == turn.state.PlayerCount - 1) {
+    ++turn.Owned;
+    if (result.DefenderEliminated && turn.State.EliminatedCount == turn.State.PlayerCount - 1) {
       return AttackPhaseEnd::GameWon;
     }
   }

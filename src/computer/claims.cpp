@@ -25,19 +25,19 @@ std::optional<int> FirstFreeNeighbor(TurnContext& turn, int t, bool slotsAscendi
 // The claim's two troops come from nowhere: the player's total stays as it is.
 void Claim(TurnContext& turn, int n) {
   Territory& terr = turn.At(n);
-  TakeOwnership(turn.state, n, turn.me);
+  TakeOwnership(turn.State, n, turn.MyIndex);
   terr.Troops = 2;
-  ++turn.owned;
-  turn.body +=
+  ++turn.Owned;
+  turn.Body +=
       Fill(Tr("tarnovia::Computer", "Moved forces into %1."), TerritoryName(terr)) + LineBreak;
-  if (turn.random.Int(6) == 2) terr.HasDefense = true;
+  if (turn.RandomSource.Int(6) == 2) terr.HasDefense = true;
 }
 
 }  // namespace
 
 void ClaimFreeTerritories(TurnContext& turn, int expansions) {
-  const bool ascending = DrawAscending(turn.random);
-  const bool slotsAscending = DrawAscending(turn.random);
+  const bool ascending = DrawAscending(turn.RandomSource);
+  const bool slotsAscending = DrawAscending(turn.RandomSource);
   const int step = ascending ? 1 : -1;
   // A further claim resumes at the territory where the last one was found.
   int t = ascending ? 0 : TerritoryCount - 1;

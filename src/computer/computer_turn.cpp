@@ -13,13 +13,13 @@ Report TurnReport(computer::TurnContext& turn) {
   return Report{
       .Title = Fill(Tr("tarnovia::Computer", "Computer player %1's status"), turn.Me().Name),
       .Heading = Tr("tarnovia::Computer", "The computer did the following:"),
-      .Body = turn.body,
-      .Picture = turn.me};
+      .Body = turn.Body,
+      .Picture = turn.MyIndex};
 }
 
 // Closing the report passes the turn on.
 void FinishTurn(computer::TurnContext& turn, GameView& view) {
-  turn.state.ComputerTurnOver = true;
+  turn.State.ComputerTurnOver = true;
   view.RefreshMap();
   view.ShowReport(TurnReport(turn));
   turn.Me().FirstTurn = false;
@@ -37,13 +37,13 @@ void ComputerTurn(GameState& state, Random& random, GameView& view) {
   ResearchNuke(turn);
   const TurnPlan plan = DrawPlan(turn);
   Survey(turn);
-  ClaimFreeTerritories(turn, plan.expansions);
+  ClaimFreeTerritories(turn, plan.Expansions);
   Reinforce(turn);
   StrikeFirstTarget(turn);
-  if (Attack(turn, plan.attacks) == AttackPhaseEnd::GameWon) {
+  if (Attack(turn, plan.Attacks) == AttackPhaseEnd::GameWon) {
     // The report stays as the game's last window; nothing follows it.
     const Report last = TurnReport(turn);
-    DeclareWinner(state, view, turn.me, &last);
+    DeclareWinner(state, view, turn.MyIndex, &last);
   } else {
     FinishTurn(turn, view);
   }

@@ -27,11 +27,11 @@ void StrikeFirstTarget(TurnContext& turn) {
   if (!target) return;
   const Territory& terr = turn.At(*target);
   const int owner = terr.Owner;
-  const Forces lost = DropBomb(turn.state, *target);
+  const Forces lost = DropBomb(turn.State, *target);
   turn.Me().HasNuke = false;
-  turn.body +=
+  turn.Body +=
       Fill(Tr("tarnovia::Computer", "%1, %2's, %3 was nuked and lost %4 troops and %5 tanks."),
-           PlayerLabel(owner), turn.state.Players[static_cast<std::size_t>(owner)].Name,
+           PlayerLabel(owner), turn.State.Players[static_cast<std::size_t>(owner)].Name,
            TerritoryName(terr), Num(lost.Troops), Num(lost.Tanks)) +
       LineBreak;
 }

@@ -20,7 +20,7 @@ void SpreadEvenly(TurnContext& turn, int growth) {
     if (!turn.Owns(t)) continue;
     Territory& terr = turn.At(t);
     Grow(terr.Troops, growth);
-    if (turn.random.Int(7) == 4) Grow(terr.Tanks, 1);
+    if (turn.RandomSource.Int(7) == 4) Grow(terr.Tanks, 1);
   }
 }
 
@@ -37,8 +37,8 @@ void GrowAlongBorders(TurnContext& turn, int growthPerBorder, bool tankBonus) {
       }
       // A quiet border still trickles in units, less likely the more are already there:
       // a troop with chance 3 in Troops, a tank with chance 1 in (Tanks * 2 + 3).
-      if (turn.random.Int(terr.Troops) < 3) Grow(terr.Troops, 1);
-      if (turn.random.Int(terr.Tanks * 2 + 3) == 0) Grow(terr.Tanks, 1);
+      if (turn.RandomSource.Int(terr.Troops) < 3) Grow(terr.Troops, 1);
+      if (turn.RandomSource.Int(terr.Tanks * 2 + 3) == 0) Grow(terr.Tanks, 1);
     }
   }
 }
@@ -47,12 +47,12 @@ void GrowAlongBorders(TurnContext& turn, int growthPerBorder, bool tankBonus) {
 
 // Growth and the player's totals are independent: only the territories gain.
 void Reinforce(TurnContext& turn) {
-  if (turn.owned == 0) return;
-  int growth = turn.owned * 6 / 5;  // owned times 1.2, whole part, without rounding error
-  const bool tankBonus = turn.random.Int(80 - turn.owned) < 12;
+  if (turn.Owned == 0) return;
+  int growth = turn.Owned * 6 / 5;  // owned times 1.2, whole part, without rounding error
+  const bool tankBonus = turn.RandomSource.Int(80 - turn.Owned) < 12;
   const int borders = CountEnemyBorders(turn);
   if (borders == 0) {
-    SpreadEvenly(turn, growth / turn.owned + 1);
+    SpreadEvenly(turn, growth / turn.Owned + 1);
   } else {
     GrowAlongBorders(turn, growth / borders, tankBonus);
   }

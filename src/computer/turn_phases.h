@@ -13,30 +13,30 @@ namespace tarnovia::computer {
 
 // One computer player's turn in progress.
 struct TurnContext {
-  TurnContext(GameState& s, Random& r) : state(s), random(r), me(s.CurrentPlayer) {}
+  TurnContext(GameState& s, Random& r) : State(s), RandomSource(r), MyIndex(s.CurrentPlayer) {}
 
-  GameState& state;
-  Random& random;
-  int me;
+  GameState& State;
+  Random& RandomSource;
+  int MyIndex;
   // Territories the computer owns; grows with each claim and conquest.
-  int owned = 0;
+  int Owned = 0;
   // Owned territory of greatest defending strength; -1 while nothing is owned.
-  int strongest = -1;
+  int Strongest = -1;
   // The report's body, line by line.
-  std::string body;
+  std::string Body;
 
-  Player& Me() { return state.Players[static_cast<std::size_t>(me)]; }
-  Territory& At(int t) { return state.Territories[static_cast<std::size_t>(t)]; }
+  Player& Me() { return State.Players[static_cast<std::size_t>(MyIndex)]; }
+  Territory& At(int t) { return State.Territories[static_cast<std::size_t>(t)]; }
   bool Owns(int t) const {
-    return state.Players[static_cast<std::size_t>(me)].Owns[static_cast<std::size_t>(t)];
+    return State.Players[static_cast<std::size_t>(MyIndex)].Owns[static_cast<std::size_t>(t)];
   }
   // Occupied by somebody else.
   bool IsEnemy(int t) const;
 };
 
 struct TurnPlan {
-  int expansions = 1;
-  int attacks = 0;
+  int Expansions = 1;
+  int Attacks = 0;
 };
 
 // A bomb is researched on one turn in five, whatever the nuclear level.

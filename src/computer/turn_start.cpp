@@ -4,8 +4,8 @@
 namespace tarnovia::computer {
 
 bool TurnContext::IsEnemy(int t) const {
-  const Territory& terr = state.Territories[static_cast<std::size_t>(t)];
-  return terr.Occupied && terr.Owner != me;
+  const Territory& terr = State.Territories[static_cast<std::size_t>(t)];
+  return terr.Occupied && terr.Owner != MyIndex;
 }
 
 void Grow(i16& count, int amount) {
@@ -13,35 +13,35 @@ void Grow(i16& count, int amount) {
 }
 
 void ResearchNuke(TurnContext& turn) {
-  if (turn.random.Int(5) == 2) turn.Me().HasNuke = true;
+  if (turn.RandomSource.Int(5) == 2) turn.Me().HasNuke = true;
 }
 
 TurnPlan DrawPlan(TurnContext& turn) {
-  if (turn.Me().FirstTurn) return TurnPlan{.expansions = 2, .attacks = 0};
-  const int players = turn.state.PlayerCount;
+  if (turn.Me().FirstTurn) return TurnPlan{.Expansions = 2, .Attacks = 0};
+  const int players = turn.State.PlayerCount;
   // Both draws belong to the plan whatever the player count; the second only when the first
   // did not already settle it.
-  bool twoClaims = turn.random.Int(3) == 1 && players == 2;
-  if (!twoClaims) twoClaims = turn.random.Int(5) == 1 && players == 3;
-  return TurnPlan{.expansions = twoClaims ? 2 : 1, .attacks = 2};
+  bool twoClaims = turn.RandomSource.Int(3) == 1 && players == 2;
+  if (!twoClaims) twoClaims = turn.RandomSource.Int(5) == 1 && players == 3;
+  return TurnPlan{.Expansions = twoClaims ? 2 : 1, .Attacks = 2};
 }
 
 void Survey(TurnContext& turn) {
   int best = 0;
   for (int t = 0; t < TerritoryCount; ++t) {
     if (!turn.Owns(t)) continue;
-    ++turn.owned;
+    ++turn.Owned;
     const Territory& terr = turn.At(t);
     const int strength = terr.Tanks * 3 + terr.Troops;
     // Ties go to the later territory.
     if (strength >= best) {
       best = strength;
-      turn.strongest = t;
+      turn.Strongest = t;
     }
   }
-  if (turn.Me().Factories == 0 && turn.strongest >= 0) {
+  if (turn.Me().Factories == 0 && turn.Strongest >= 0) {
     turn.Me().Factories = 1;
-    turn.At(turn.strongest).HasFactory = true;
+    turn.At(turn.Strongest).HasFactory = true;
   }
 }
 

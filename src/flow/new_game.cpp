@@ -33,11 +33,11 @@ NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names)
   const int count = std::min<int>(state.PlayerCount, static_cast<int>(names.size()));
   for (int i = 0; i < count; ++i) {
     if (names[static_cast<std::size_t>(i)].empty()) {
-      result.message = Fill(Tr("tarnovia::NewGame", "Enter a name for %1."), PlayerLabel(i));
-      ++result.emptyRows;
+      result.Message = Fill(Tr("tarnovia::NewGame", "Enter a name for %1."), PlayerLabel(i));
+      ++result.EmptyRows;
     }
   }
-  if (result.emptyRows > 0 || count < state.PlayerCount) return result;
+  if (result.EmptyRows > 0 || count < state.PlayerCount) return result;
 
   int computers = 0;
   for (int i = 0; i < count; ++i) {
@@ -48,11 +48,11 @@ NamesResult AcceptNames(GameState& state, const std::vector<std::string>& names)
     if (p.IsComputer) ++computers;
   }
   if (computers == state.PlayerCount) {
-    result.message = Tr("tarnovia::NewGame", NeedHuman);
+    result.Message = Tr("tarnovia::NewGame", NeedHuman);
     return result;
   }
   state.GameLoaded = false;
-  result.accepted = true;
+  result.Accepted = true;
   return result;
 }
 

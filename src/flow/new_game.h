@@ -20,9 +20,9 @@ inline constexpr const char* NeedHuman =
 bool IsComputerName(const std::string& name);
 
 struct NamesResult {
-  bool accepted = false;
-  std::string message;  // the window's message line when refused
-  int emptyRows = 0;    // one beep per empty row
+  bool Accepted = false;
+  std::string Message;  // the window's message line when refused
+  int EmptyRows = 0;    // one beep per empty row
 };
 
 // Writes the players' names and computer flags from the name boxes (one per player) and

@@ -42,7 +42,7 @@ QIcon ComputerIcon() {
 
 NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frm2"), tr("Tarnovia - New Game"),
-                 QSize(366, 229), WindowOptions{.hover = ButtonGroup::Rule::Exclusive}) {
+                 QSize(366, 229), WindowOptions{.Hover = ButtonGroup::Rule::Exclusive}) {
   lbl1_ = AddLabel("lbl1", QCoreApplication::translate("tarnovia::NewGame", PromptPlayerCount),
                    QRect(8, 8, 345, 25), look::Green, look::SerifFont(12, true), Qt::AlignCenter);
 
@@ -91,7 +91,7 @@ NewGameWindow::NewGameWindow(GameSession& session, QWidget* parent)
 }
 
 void NewGameWindow::Cont() {
-  GameState& s = session().state;
+  GameState& s = session().State;
   if (setupStage_ == 0) {
     int count = 2;
     for (int i = 0; i < 4; ++i) {
@@ -121,9 +121,9 @@ void NewGameWindow::Cont() {
     names.push_back(look::FromQt(txtN_[static_cast<std::size_t>(i)]->text()));
   }
   NamesResult result = AcceptNames(s, names);
-  for (int i = 0; i < result.emptyRows; ++i) session().messages().Beep();
-  if (!result.accepted) {
-    lbl1_->setText(look::ToQt(result.message));
+  for (int i = 0; i < result.EmptyRows; ++i) session().messages().Beep();
+  if (!result.Accepted) {
+    lbl1_->setText(look::ToQt(result.Message));
     setupStage_ = 1;
     return;
   }
@@ -150,7 +150,7 @@ bool NewGameWindow::CanClose() {
       look::FromQt(tr("Closing this window will terminate your new game.")) + LineBreak +
           look::FromQt(tr("Press 'Yes' to exit or 'No' to return.")),
       Messages::Icon::None);
-  if (quit && session().endProgram) session().endProgram();
+  if (quit && session().EndProgram) session().EndProgram();
   return quit;
 }
 

@@ -13,7 +13,7 @@ namespace tarnovia {
 SelectWindow::SelectWindow(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmSelect"), tr("Tarnovia - Territory Select"),
                  QSize(340, 124)) {
-  selection_ = std::make_unique<TerritorySelection>(session.state, session.random());
+  selection_ = std::make_unique<TerritorySelection>(session.State, session.random());
   lbl1_ = AddLabel("lbl1", look::ToQt(selection_->Message()), QRect(16, 10, 308, 60), look::Green,
                    look::ArialFont(9.75, true), Qt::AlignLeft | Qt::AlignTop);
   lbl1_->setWordWrap(true);
@@ -31,11 +31,11 @@ void SelectWindow::Entr() {
   const TerritorySelection::Pick pick = selection_->Entr(look::FromQt(txtNum_->text()), s.view());
   lbl1_->setText(look::ToQt(selection_->Message()));
   txtNum_->clear();
-  if (!pick.accepted) {
+  if (!pick.Accepted) {
     s.messages().Beep();
     return;
   }
-  if (pick.finished) CloseQuietly();
+  if (pick.Finished) CloseQuietly();
 }
 
 bool SelectWindow::CanClose() {
@@ -45,7 +45,7 @@ bool SelectWindow::CanClose() {
           look::FromQt(tr("Press 'yes' to exit or 'no' to return.")),
       Messages::Icon::None);
   if (no) return false;
-  if (session().endProgram) session().endProgram();
+  if (session().EndProgram) session().EndProgram();
   return true;
 }
 

@@ -13,8 +13,8 @@ namespace tarnovia {
 class TerritorySelection {
  public:
   struct Pick {
-    bool accepted = false;
-    bool finished = false;  // the game has started
+    bool Accepted = false;
+    bool Finished = false;  // the game has started
   };
 
   // Counts the computers and draws the human who picks first.

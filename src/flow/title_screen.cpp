@@ -17,14 +17,14 @@
 namespace tarnovia {
 namespace {
 
-const char* const kLines[] = {
+const char* const Lines[] = {
     QT_TRANSLATE_NOOP("tarnovia::TitleScreen", "Tarnovia - World 2003"),
     QT_TRANSLATE_NOOP("tarnovia::TitleScreen", "Compiled 8/17/03 v2.03 "),
     QT_TRANSLATE_NOOP("tarnovia::TitleScreen", "Contact: play@tarnovia.tn"),
 };
 
 QString Line(int line) {
-  return QCoreApplication::translate("tarnovia::TitleScreen", kLines[line - 1]);
+  return QCoreApplication::translate("tarnovia::TitleScreen", Lines[line - 1]);
 }
 
 }  // namespace
@@ -35,10 +35,10 @@ std::string TitleScreen::CreditLine(int line) {
 
 TitleScreen::TitleScreen(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frm1"), QString(), QSize(400, 223),
-                 WindowOptions{.frameless = true, .hover = ButtonGroup::Rule::Exclusive}) {
-  session.state.GameOver = false;
-  session.state.ComputerTurnOver = false;
-  InitWorld(session.state);
+                 WindowOptions{.Frameless = true, .Hover = ButtonGroup::Rule::Exclusive}) {
+  session.State.GameOver = false;
+  session.State.ComputerTurnOver = false;
+  InitWorld(session.State);
   // Qt names a window with no title after the program, and a taskbar would show that name.
   create();
   windowHandle()->setTitle(QStringLiteral(" "));
@@ -120,8 +120,8 @@ void TitleScreen::PlayGame() {
 
 void TitleScreen::LoadGame() {
   session().sound().Play(ClipBeep);
-  if (!session().openLoadDialog) return;
-  session().openLoadDialog(this);
+  if (!session().OpenLoadDialog) return;
+  session().OpenLoadDialog(this);
   hide();
 }
 

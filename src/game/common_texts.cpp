@@ -7,7 +7,7 @@ namespace tarnovia {
 namespace {
 
 // The territories' names as the catalogue knows them; the world table holds them in English.
-[[maybe_unused]] const char* const kTerritoryNames[] = {
+[[maybe_unused]] const char* const TerritoryNames[] = {
     QT_TRANSLATE_NOOP("tarnovia::Territories", "Alaskan Territory"),
     QT_TRANSLATE_NOOP("tarnovia::Territories", "Vancouver Territory"),
     QT_TRANSLATE_NOOP("tarnovia::Territories", "Montreal Territory"),

@@ -18,16 +18,16 @@ struct WorldRow {
 };
 
 // The rows come from territories.txt, which the map picture is drawn from too.
-const WorldRow kWorld[] = {
+const WorldRow World[] = {
 #include "game/world_table.inc"
 };
-static_assert(std::size(kWorld) == TerritoryCount, "territories.txt must list every territory");
+static_assert(std::size(World) == TerritoryCount, "territories.txt must list every territory");
 
 }  // namespace
 
 void InitWorld(GameState& state) {
   for (int i = 0; i < TerritoryCount; ++i) {
-    const WorldRow& row = kWorld[i];
+    const WorldRow& row = World[i];
     Territory& t = state.Territories[static_cast<std::size_t>(i)];
     t.Name = row.name;
     t.MapX = row.x;

@@ -20,7 +20,7 @@ Autosave::~Autosave() {
 }
 
 bool Autosave::Write() {
-  const GameState& state = session_.state;
+  const GameState& state = session_.State;
   // A finished game keeps the autosave of its last human turn.
   if (state.GameOver || IsGameWon(state) || state.Current().IsComputer) return false;
   std::vector<FileToWrite> files = PrepareGameFiles(

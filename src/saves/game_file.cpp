@@ -95,7 +95,7 @@ std::optional<std::string> WriteOne(const FileToWrite& file) {
 
 std::vector<FileToWrite> PrepareGameFiles(GameSession& session, const QString& fileName) {
   std::vector<FileToWrite> files;
-  files.push_back({QDir(session.SavesFolder()).filePath(fileName), WriteSavedGame(session.state)});
+  files.push_back({QDir(session.SavesFolder()).filePath(fileName), WriteSavedGame(session.State)});
   // Whatever belongs beside a saved game joins here, after the game itself.
   files.push_back(ChronicleFileBeside(files.front(), session.chronicle()));
   return files;

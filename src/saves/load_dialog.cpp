@@ -19,7 +19,7 @@ namespace tarnovia {
 
 LoadDialog::LoadDialog(GameSession& session, QWidget* titleScreen)
     : GameWindow(session, nullptr, QStringLiteral("frmLoad"), tr("Tarnovia - Load Game"),
-                 QSize(372, 262), WindowOptions{.hover = ButtonGroup::Rule::Exclusive}),
+                 QSize(372, 262), WindowOptions{.Hover = ButtonGroup::Rule::Exclusive}),
       title_(titleScreen) {
   AddLabel("lbl2", tr("Select a saved game from the list below:"), QRect(16, 12, 340, 22),
            look::Teal, look::ArialFont(9.75, true));
@@ -95,11 +95,11 @@ void LoadDialog::Load() {
   }
   const QByteArray bytes = file.read(static_cast<qint64>(MaxSavedGameBytes) + 1);
   const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  if (auto refusal = LoadSavedGame(session().state, fileName, text)) {
+  if (auto refusal = LoadSavedGame(session().State, fileName, text)) {
     session().messages().Tell(*refusal, Messages::Icon::Exclamation);
     return;
   }
-  ReadChronicleBeside(path, text, session().state, session().chronicle());
+  ReadChronicleBeside(path, text, session().State, session().chronicle());
   loaded_ = true;
   session().OpenMainMap();
   if (title_) title_->close();

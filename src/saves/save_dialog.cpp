@@ -13,7 +13,7 @@ namespace tarnovia {
 
 SaveDialog::SaveDialog(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmSave"), tr("Tarnovia - Save Game"),
-                 QSize(300, 96), WindowOptions{.escapeCloses = true, .handsBackCommands = true}) {
+                 QSize(300, 96), WindowOptions{.EscapeCloses = true, .HandsBackCommands = true}) {
   AddLabel("lbl1", tr("Enter a name for the saved game:"), QRect(16, 12, 268, 22), look::Green,
            look::ArialFont(9.75, true));
   LabelButton* go = AddButton("lblGo", tr("Enter"), QRect(204, 52, 80, 26), [this] { Entr(); });

@@ -29,7 +29,7 @@ void RegisterDialogs(GameSession& session) {
   session.SetCommandWindow(Command::Upgrade, Make<UpgradeDialog>());
   session.SetCommandWindow(Command::Status, Make<StatusWindow>());
   session.SetCommandWindow(Command::Save, Make<SaveDialog>());
-  session.openLoadDialog = [&session](QWidget* titleScreen) {
+  session.OpenLoadDialog = [&session](QWidget* titleScreen) {
     OpenLoadDialog(session, titleScreen);
   };
 }

@@ -17,7 +17,7 @@ GameSession::GameSession()
       ownMessages_(std::make_unique<BoxMessages>()),
       messages_(ownMessages_.get()),
       sound_(std::make_unique<SoundPlayer>()) {
-  endProgram = [] { QCoreApplication::exit(0); };
+  EndProgram = [] { QCoreApplication::exit(0); };
 }
 
 GameSession::~GameSession() = default;
@@ -42,7 +42,7 @@ MainMapWindow* GameSession::mainMap() const {
 }
 
 void GameSession::HandBackCommands(bool sellDialog) {
-  view().SetCommandsEnabled(CommandsAfterDialog(state, sellDialog));
+  view().SetCommandsEnabled(CommandsAfterDialog(State, sellDialog));
 }
 
 QString GameSession::SavesFolder() const {

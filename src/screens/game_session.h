@@ -30,7 +30,7 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  GameState state;
+  GameState State;
 
   Random& random() { return *random_; }
   void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
@@ -62,14 +62,14 @@ class GameSession {
   const WindowFactory& CommandWindow(Command command) const;
 
   // The title screen's "Load Game"; filled in by the program.
-  std::function<void(QWidget* titleScreen)> openLoadDialog;
-  // Opens the main map for the game in `state` (a new game or a loaded one).
+  std::function<void(QWidget* titleScreen)> OpenLoadDialog;
+  // Opens the main map for the game in `State` (a new game or a loaded one).
   MainMapWindow* OpenMainMap();
   // Builds the main map ahead, hidden, so that opening it later only puts it on screen.
   void PrepareMainMap();
   MainMapWindow* mainMap() const;
   // Ends the program (closing the main map or a quit question); tests replace it.
-  std::function<void()> endProgram;
+  std::function<void()> EndProgram;
 
  private:
   std::unique_ptr<Random> random_;
@@ -79,7 +79,7 @@ class GameSession {
   GameView* view_ = nullptr;
   NullView nullView_;
   Chronicle chronicle_;
-  ChronicleView chronicleView_{chronicle_, state, nullView_};
+  ChronicleView chronicleView_{chronicle_, State, nullView_};
   QString savesFolder_;
   std::array<WindowFactory, CommandCount> commandWindows_;
   QPointer<MainMapWindow> mainMap_;

@@ -17,10 +17,10 @@ namespace tarnovia {
 
 GameWindow::GameWindow(GameSession& session, QWidget* parent, const QString& objectName,
                        const QString& title, QSize clientSize, WindowOptions options)
-    : QWidget(parent, options.frameless ? Qt::Window | Qt::FramelessWindowHint : Qt::Dialog),
+    : QWidget(parent, options.Frameless ? Qt::Window | Qt::FramelessWindowHint : Qt::Dialog),
       session_(session),
       options_(options),
-      buttons_(options.hover) {
+      buttons_(options.Hover) {
   setObjectName(objectName);
   setWindowTitle(title);
   setFixedSize(clientSize);
@@ -107,9 +107,9 @@ std::vector<QLineEdit*> GameWindow::AddEntryRows(std::initializer_list<EntryRow>
   int y = top;
   for (const EntryRow& row : rows) {
     // The caption is the dialog's own text: its class is its context in the catalogue.
-    AddLabel(row.label, QCoreApplication::translate(metaObject()->className(), row.caption),
+    AddLabel(row.Label, QCoreApplication::translate(metaObject()->className(), row.Caption),
              QRect(16, y, captionWidth, 22), look::White, caption);
-    boxes.push_back(AddEntry(row.box, QRect(boxX, y, 44, 22), row.maxLength, enterRuns));
+    boxes.push_back(AddEntry(row.Box, QRect(boxX, y, 44, 22), row.MaxLength, enterRuns));
     y += 31;
   }
   return boxes;
@@ -184,15 +184,15 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (closed_) return;
   closed_ = true;
-  if (options_.handsBackCommands) session_.HandBackCommands(options_.sellRule);
+  if (options_.HandsBackCommands) session_.HandBackCommands(options_.SellRule);
   Closed();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  if ((key == Qt::Key_Escape && (options_.escapeCloses || options_.enterCloses)) ||
-      (enter && options_.enterCloses)) {
+  if ((key == Qt::Key_Escape && (options_.EscapeCloses || options_.EnterCloses)) ||
+      (enter && options_.EnterCloses)) {
     close();
     return;
   }

@@ -16,12 +16,12 @@ class GameSession;
 
 // What a window does with keys and closing.
 struct WindowOptions {
-  bool escapeCloses = false;       // action dialogs
-  bool enterCloses = false;        // status and report windows
-  bool handsBackCommands = false;  // closing gives the command bar back
-  bool sellRule = false;           // ...by the sell dialog's all-out rule
-  bool frameless = false;          // the title screen
-  ButtonGroup::Rule hover = ButtonGroup::Rule::OwnOnly;
+  bool EscapeCloses = false;       // action dialogs
+  bool EnterCloses = false;        // status and report windows
+  bool HandsBackCommands = false;  // closing gives the command bar back
+  bool SellRule = false;           // ...by the sell dialog's all-out rule
+  bool Frameless = false;          // the title screen
+  ButtonGroup::Rule Hover = ButtonGroup::Rule::OwnOnly;
 };
 
 // The base of every window of the game: black, fixed size, opened centred on the screen, its
@@ -51,10 +51,10 @@ class GameWindow : public QWidget {
                       LabelButton* enterRuns);
   // One row of a dialog: a white caption and its entry box.
   struct EntryRow {
-    const char* label;
-    const char* caption;
-    const char* box;
-    int maxLength;
+    const char* Label;
+    const char* Caption;
+    const char* Box;
+    int MaxLength;
   };
   // Rows under each other from `top`, captions from x 16, boxes at `boxX`; Enter in any box
   // runs the button.

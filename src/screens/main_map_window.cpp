@@ -29,7 +29,7 @@ struct CommandLook {
   int x, y;
 };
 
-const CommandLook kCommands[] = {
+const CommandLook Commands[] = {
     {Command::Buy, "lblBuy", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&Buy"), 112, 436},
     {Command::Sell, "lblSell", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "&Sell"), 112, 464},
     {Command::Transport, "lblTransport", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "T&ransport"),
@@ -44,7 +44,7 @@ const CommandLook kCommands[] = {
      436},
     {Command::Save, "lblSave", QT_TRANSLATE_NOOP("tarnovia::MainMapWindow", "Sa&ve"), 532, 464},
 };
-static_assert(std::size(kCommands) == CommandCount, "every command has its label on the bar");
+static_assert(std::size(Commands) == CommandCount, "every command has its label on the bar");
 
 }  // namespace
 
@@ -54,11 +54,11 @@ MainMapWindow::MainMapWindow(GameSession& session)
       autosave_(session, this) {
   setAttribute(Qt::WA_QuitOnClose, true);
   setWindowFlag(Qt::Window, true);
-  map_ = new MapView(session.state, this);
+  map_ = new MapView(session.State, this);
   map_->move(0, 0);
   connect(map_, &MapView::PointerMoved, this, [this] { buttons().ResetAll(); });
 
-  for (const CommandLook& c : kCommands) {
+  for (const CommandLook& c : Commands) {
     const Command command = c.command;
     labels_[static_cast<std::size_t>(command)] = AddButton(
         c.name, tr(c.caption), QRect(c.x, c.y, 90, 19), [this, command] { RunCommand(command); });
@@ -84,7 +84,7 @@ MainMapWindow::~MainMapWindow() {
 }
 
 void MainMapWindow::Open() {
-  GameState& s = session().state;
+  GameState& s = session().State;
   autosave_.NewGame();
   if (s.GameLoaded) {
     SetMainTitle(TurnTitle(s.Current().Name));
@@ -113,7 +113,7 @@ void MainMapWindow::RunCommand(Command command) {
   if (!label->isEnabled()) return;
   if (command == Command::EndTurn) {
     GameSession& s = session();
-    EndTurn(s.state, s.random(), s.view());
+    EndTurn(s.State, s.random(), s.view());
     return;
   }
   const auto& factory = session().CommandWindow(command);
@@ -138,7 +138,7 @@ void MainMapWindow::RunCommand(Command command) {
 }
 
 void MainMapWindow::SetCommandsEnabled(CommandSet commands) {
-  for (const CommandLook& c : kCommands) {
+  for (const CommandLook& c : Commands) {
     labels_[static_cast<std::size_t>(c.command)]->setEnabled(commands.Has(c.command));
   }
 }
@@ -177,7 +177,7 @@ void MainMapWindow::HumanTurnReady() {
 }
 
 bool MainMapWindow::CanClose() {
-  if (session().state.GameOver) return true;
+  if (session().State.GameOver) return true;
   return session().messages().Ask(look::FromQt(tr("Closing this game window will end the game.")) +
                                       LineBreak +
                                       look::FromQt(tr("Are you sure you want to continue?")),
@@ -186,7 +186,7 @@ bool MainMapWindow::CanClose() {
 
 void MainMapWindow::Closed() {
   // Closing the map ends the program, unsaved play included.
-  if (session().endProgram) session().endProgram();
+  if (session().EndProgram) session().EndProgram();
 }
 
 void MainMapWindow::keyPressEvent(QKeyEvent* event) {
@@ -196,7 +196,7 @@ void MainMapWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (text.size() == 1) {
-    for (const CommandLook& c : kCommands) {
+    for (const CommandLook& c : Commands) {
       const LabelButton* label = labels_[static_cast<std::size_t>(c.command)];
       if (text.at(0) == AccessKey(label->text())) {
         RunCommand(c.command);

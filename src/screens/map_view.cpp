@@ -14,7 +14,7 @@
 namespace tarnovia {
 namespace {
 
-constexpr QSize kMarkerSize(10, 10);
+constexpr QSize MarkerSize(10, 10);
 
 }  // namespace
 
@@ -29,10 +29,10 @@ MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), sta
     auto idx = static_cast<std::size_t>(i);
     auto* owner = new SvgPicture(this);
     owner->setObjectName(QStringLiteral("imgCntry%1").arg(i));
-    owner->resize(kMarkerSize);
+    owner->resize(MarkerSize);
     auto* extra = new SvgPicture(this);
     extra->setObjectName(QStringLiteral("imgExtra%1").arg(i));
-    extra->resize(kMarkerSize);
+    extra->resize(MarkerSize);
     auto* caption = new QLabel(this);
     caption->setObjectName(QStringLiteral("lblCntry%1").arg(i));
     caption->resize(56, 17);
@@ -54,10 +54,10 @@ MapView::MapView(const GameState& state, QWidget* parent) : QWidget(parent), sta
 void MapView::DrawAhead(qreal ratio) {
   MapPicture::Prepare(ratio);
   for (int player = 0; player < MaxPlayers; ++player) {
-    SvgPicture::Prepare(SvgPicture::PlayerPicture(player), kMarkerSize, ratio);
+    SvgPicture::Prepare(SvgPicture::PlayerPicture(player), MarkerSize, ratio);
   }
   for (const auto& [factory, defense] : {std::pair{true, false}, {false, true}, {true, true}}) {
-    SvgPicture::Prepare(BuildingPicture(factory, defense), kMarkerSize, ratio);
+    SvgPicture::Prepare(BuildingPicture(factory, defense), MarkerSize, ratio);
   }
 }
 

@@ -12,7 +12,7 @@ namespace tarnovia {
 namespace {
 
 // The words on the map and the game-over picture, as the pictures group them.
-[[maybe_unused]] const char* const kPictureWords[] = {
+[[maybe_unused]] const char* const PictureWords[] = {
     QT_TRANSLATE_NOOP("tarnovia::Pictures", "NORTH\nATLANTIC"),
     QT_TRANSLATE_NOOP("tarnovia::Pictures", "SOUTH\nATLANTIC"),
     QT_TRANSLATE_NOOP("tarnovia::Pictures", "NORTH\nPACIFIC"),
@@ -28,7 +28,7 @@ namespace {
 };
 
 // Lines of one label stand this far apart at most.
-constexpr double kLineStep = 10.0;
+constexpr double LineStep = 10.0;
 
 struct TextNode {
   qsizetype start = 0;   // of the words inside the element
@@ -75,7 +75,7 @@ QByteArray LocalisedPicture(const QString& resource) {
   for (qsizetype first = 0; first < nodes.size();) {
     qsizetype last = first;
     while (last + 1 < nodes.size() && nodes[last + 1].x == nodes[first].x &&
-           nodes[last + 1].y > nodes[last].y && nodes[last + 1].y - nodes[last].y <= kLineStep &&
+           nodes[last + 1].y > nodes[last].y && nodes[last + 1].y - nodes[last].y <= LineStep &&
            Adjacent(svg, nodes[last], nodes[last + 1])) {
       ++last;
     }

@@ -14,7 +14,7 @@ namespace tarnovia {
 
 ReportWindow::ReportWindow(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmReport"), tr("Tarnovia - Report"),
-                 QSize(420, 330), WindowOptions{.enterCloses = true}) {
+                 QSize(420, 330), WindowOptions{.EnterCloses = true}) {
   imgC_ = new SvgPicture(this);
   imgC_->setObjectName(QStringLiteral("imgC"));
   imgC_->setGeometry(16, 14, 28, 28);
@@ -80,7 +80,7 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
   }
   inHinge_ = true;
   GameSession& s = session();
-  const ReportClose result = OnReportClosed(s.state, s.random(), s.view());
+  const ReportClose result = OnReportClosed(s.State, s.random(), s.view());
   inHinge_ = false;
   if (result == ReportClose::Close) {
     event->accept();

@@ -14,7 +14,7 @@
 namespace tarnovia {
 namespace {
 
-const char* const kClips[] = {ClipBeep, ClipTitleMusic, ClipGun, ClipExplode};
+const char* const Clips[] = {ClipBeep, ClipTitleMusic, ClipGun, ClipExplode};
 
 // The module's maker from the first folder that has a working one; null when none has.
 void* FindModule(const QStringList& folders) {
@@ -65,7 +65,7 @@ void SoundPlayer::StartLoading() {
 void SoundPlayer::ModuleReady() {
   if (!clipsWanted_ || muted_ || !HasOutput()) return;
   clipsWanted_ = false;
-  for (const char* clip : kClips) output_->Load(ResourceOf(clip));
+  for (const char* clip : Clips) output_->Load(ResourceOf(clip));
 }
 
 SoundOutput* SoundPlayer::Output() {

@@ -11,8 +11,8 @@ namespace tarnovia {
 
 StatusWindow::StatusWindow(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmStatus"), tr("Tarnovia - Status"),
-                 QSize(320, 416), WindowOptions{.enterCloses = true, .handsBackCommands = true}) {
-  const StatusTexts t = StatusOf(session.state);
+                 QSize(320, 416), WindowOptions{.EnterCloses = true, .HandsBackCommands = true}) {
+  const StatusTexts t = StatusOf(session.State);
   setWindowTitle(QString::fromStdString(t.Title));
 
   auto* img1 = new SvgPicture(this, SvgPicture::PlayerPicture(t.Player));

@@ -43,7 +43,7 @@ struct Dialog {
   std::vector<Typed> captions;
 };
 
-const Dialog kDialogs[] = {
+const Dialog Dialogs[] = {
     {"frmBuy",
      "Tarnovia - Buy",
      testing::BuyBoard,
@@ -128,7 +128,7 @@ struct Made {
   void (*draws)(testing::TestSession&) = nullptr;
 };
 
-const Made kMade[] = {
+const Made MadeCases[] = {
     {Buy,
      {{"txtC1", "7"}, {"txtTroops", "5"}, {"txtOil", "10"}},
      {"txtC1", "txtTroops", "txtTanks", "txtOil"},
@@ -225,7 +225,7 @@ struct Refused {
   std::optional<Typed> unchanged;
 };
 
-const Refused kRefused[] = {
+const Refused RefusedCases[] = {
     {Buy,
      {{"txtC1", "7"}, {"txtTroops", "abc"}},
      "txtOil",
@@ -261,7 +261,7 @@ struct Escaped {
   bool firstTurn;  // the bar comes back without Attack
 };
 
-const Escaped kEscaped[] = {
+const Escaped EscapedCases[] = {
     {Buy, {{"txtTroops", "5"}}, "txtTroops", true},
     {Sell, {{"txtTroops", "5"}}, "txtTroops", false},
     {Transport, {{"txtC1", "6"}, {"txtC2", "2"}, {"txtTroops", "4"}}, "txtTanks", false},
@@ -277,13 +277,13 @@ class ActionDialogsTest : public QObject {
  private slots:
   void opensWithItsNameAndEmptyBoxes_data() {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(std::size(kDialogs)); ++i) {
-      QTest::newRow(kDialogs[i].window) << i;
+    for (int i = 0; i < static_cast<int>(std::size(Dialogs)); ++i) {
+      QTest::newRow(Dialogs[i].window) << i;
     }
   }
   void opensWithItsNameAndEmptyBoxes() {
     QFETCH(int, row);
-    const Dialog& d = kDialogs[row];
+    const Dialog& d = Dialogs[row];
     Fixture f(d);
     QCOMPARE(f.dialog->objectName(), QString::fromLatin1(d.window));
     QCOMPARE(f.dialog->windowTitle(), QString::fromLatin1(d.title));
@@ -295,17 +295,17 @@ class ActionDialogsTest : public QObject {
   void enterInABoxMakesTheAction_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("box");
-    for (int i = 0; i < static_cast<int>(std::size(kMade)); ++i) {
-      for (const char* box : kMade[i].enterIn) {
-        QTest::addRow("%s %s", kDialogs[kMade[i].dialog].window, box) << i << QString(box);
+    for (int i = 0; i < static_cast<int>(std::size(MadeCases)); ++i) {
+      for (const char* box : MadeCases[i].enterIn) {
+        QTest::addRow("%s %s", Dialogs[MadeCases[i].dialog].window, box) << i << QString(box);
       }
     }
   }
   void enterInABoxMakesTheAction() {
     QFETCH(int, row);
     QFETCH(QString, box);
-    const Made& c = kMade[row];
-    Fixture f(kDialogs[c.dialog]);
+    const Made& c = MadeCases[row];
+    Fixture f(Dialogs[c.dialog]);
     if (c.draws) c.draws(f.test);
     f.Type(c.typed);
     QTest::keyClick(f.Box(box.toLatin1().constData()), Qt::Key_Return);
@@ -322,14 +322,14 @@ class ActionDialogsTest : public QObject {
 
   void aRefusalKeepsTheDialogAsTyped_data() {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(std::size(kRefused)); ++i) {
-      QTest::addRow("%s %s", kDialogs[kRefused[i].dialog].window, kRefused[i].pressed) << i;
+    for (int i = 0; i < static_cast<int>(std::size(RefusedCases)); ++i) {
+      QTest::addRow("%s %s", Dialogs[RefusedCases[i].dialog].window, RefusedCases[i].pressed) << i;
     }
   }
   void aRefusalKeepsTheDialogAsTyped() {
     QFETCH(int, row);
-    const Refused& c = kRefused[row];
-    Fixture f(kDialogs[c.dialog]);
+    const Refused& c = RefusedCases[row];
+    Fixture f(Dialogs[c.dialog]);
     const GameState before = f.test.state();
     f.Type(c.typed);
     f.Press(c.pressed);
@@ -347,14 +347,14 @@ class ActionDialogsTest : public QObject {
 
   void escapeClosesWithoutAChange_data() {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(std::size(kEscaped)); ++i) {
-      QTest::newRow(kDialogs[kEscaped[i].dialog].window) << i;
+    for (int i = 0; i < static_cast<int>(std::size(EscapedCases)); ++i) {
+      QTest::newRow(Dialogs[EscapedCases[i].dialog].window) << i;
     }
   }
   void escapeClosesWithoutAChange() {
     QFETCH(int, row);
-    const Escaped& c = kEscaped[row];
-    Fixture f(kDialogs[c.dialog], c.firstTurn);
+    const Escaped& c = EscapedCases[row];
+    Fixture f(Dialogs[c.dialog], c.firstTurn);
     const GameState before = f.test.state();
     f.Type(c.typed);
     QTest::keyClick(f.Box(c.escapeIn), Qt::Key_Escape);

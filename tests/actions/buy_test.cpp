@@ -10,14 +10,14 @@ namespace {
 using testing::Give;
 using testing::NewGame;
 
-const std::string kNoDeal = "The data you entered will not make a transaction.";
-const std::string kTroopsNumber =
+const std::string NoDealText = "The data you entered will not make a transaction.";
+const std::string TroopsNumber =
     "To buy Troops you need a valid territory number (1-42).\rNo transaction was made.";
-const std::string kTanksNumber =
+const std::string TanksNumber =
     "To buy Tanks you need a valid territory number (1-42).\rNo transaction was made.";
-const std::string kTroopsFactory =
+const std::string TroopsFactory =
     "To buy Troops the territory must have a factory and be owned by you.";
-const std::string kTanksFactory =
+const std::string TanksFactory =
     "To buy Tanks the territory must have a factory and be owned by you.";
 
 std::string Short(int dollars) {
@@ -44,25 +44,25 @@ TEST(Buy, BadEntriesAreRefusedAndChangeNothing) {
     const char* why;
   };
   const Case cases[] = {
-      {500, "", "", "", "", kNoDeal, "all boxes empty"},
-      {500, "7", "abc", "", "", kNoDeal, "letters for troops"},
-      {500, "7", "5", "", "x", kNoDeal, "letters for oil"},
-      {500, "ab", "1", "", "", kNoDeal, "letters for the territory when troops are asked"},
-      {500, "7", "-3", "-2", "", kNoDeal, "negatives become 0"},
-      {500, "7", "0.5", "", "", kNoDeal, "half a troop is cut down to none"},
-      {500, "", "0.5", "", "", kTroopsNumber, "the territory is checked before the cut-down"},
-      {500, "", "-3", "", "", kTroopsNumber, "and before the correction"},
-      {500, "", "5", "", "x", kTroopsNumber, "the territory comes before the oil box"},
-      {500, "43", "1", "", "", kTroopsNumber, "number 43"},
-      {500, "0", "", "1", "", kTanksNumber, "number 0 for tanks"},
-      {500, "6", "1", "", "", kTroopsFactory, "own territory without a factory"},
-      {500, "9", "", "1", "", kTanksFactory, "another player's factory"},
-      {500, "", "", "", "2", kNoDeal, "2 barrels are no whole three"},
-      {500, "7", "999", "999", "", kNoDeal, "a cost beyond the 16-bit range"},
+      {500, "", "", "", "", NoDealText, "all boxes empty"},
+      {500, "7", "abc", "", "", NoDealText, "letters for troops"},
+      {500, "7", "5", "", "x", NoDealText, "letters for oil"},
+      {500, "ab", "1", "", "", NoDealText, "letters for the territory when troops are asked"},
+      {500, "7", "-3", "-2", "", NoDealText, "negatives become 0"},
+      {500, "7", "0.5", "", "", NoDealText, "half a troop is cut down to none"},
+      {500, "", "0.5", "", "", TroopsNumber, "the territory is checked before the cut-down"},
+      {500, "", "-3", "", "", TroopsNumber, "and before the correction"},
+      {500, "", "5", "", "x", TroopsNumber, "the territory comes before the oil box"},
+      {500, "43", "1", "", "", TroopsNumber, "number 43"},
+      {500, "0", "", "1", "", TanksNumber, "number 0 for tanks"},
+      {500, "6", "1", "", "", TroopsFactory, "own territory without a factory"},
+      {500, "9", "", "1", "", TanksFactory, "another player's factory"},
+      {500, "", "", "", "2", NoDealText, "2 barrels are no whole three"},
+      {500, "7", "999", "999", "", NoDealText, "a cost beyond the 16-bit range"},
       {500, "7", "51", "", "", Short(10), "one troop more than the money buys"},
       {500, "7", "20", "", "999", Short(33), "more than the money buys: oil on top of troops"},
       {-20, "7", "5", "", "", Short(70), "a player in debt counts the shortfall from the debt"},
-      {-32768, "7", "", "", "3", kNoDeal, "a shortfall beyond the 16-bit range"},
+      {-32768, "7", "", "", "3", NoDealText, "a shortfall beyond the 16-bit range"},
   };
   for (const Case& c : cases) {
     GameState s = Market(c.money);
@@ -156,7 +156,7 @@ TEST(Buy, NoCountIsCarriedPastTheLargestNumber) {
     s.Players[0].Tanks = 32000;
     s.Players[0].Oil = 32000;
     const GameState before = s;
-    EXPECT_EQ(Buy(s, "7", c.troops, c.tanks, c.oil).Refusal().value_or("(bought)"), kNoDeal)
+    EXPECT_EQ(Buy(s, "7", c.troops, c.tanks, c.oil).Refusal().value_or("(bought)"), NoDealText)
         << c.why;
     EXPECT_EQ(s, before) << c.why;
   }

@@ -10,16 +10,16 @@ namespace {
 using testing::Give;
 using testing::NewGame;
 
-const std::string kNoDeal = "The data you entered will not make a transaction.";
-const std::string kTroopsNumber =
+const std::string NoDealText = "The data you entered will not make a transaction.";
+const std::string TroopsNumber =
     "To sell Troops you need a valid territory number (1-42).\rNo transaction was made.";
-const std::string kTanksNumber =
+const std::string TanksNumber =
     "To sell Tanks you need a valid territory number (1-42).\rNo transaction was made.";
-const std::string kTroopsNotOwned = "To sell Troops the territory must be owned by you.";
-const std::string kTanksNotOwned = "To sell Tanks the territory must be owned by you.";
-const std::string kTroopsMore = "You cannot sell more Troops than you have in a territory.";
-const std::string kTanksMore = "You cannot sell more Tanks than you have in a territory.";
-const std::string kOilMore = "You cannot sell more oil barrels than you have.";
+const std::string TroopsNotOwned = "To sell Troops the territory must be owned by you.";
+const std::string TanksNotOwned = "To sell Tanks the territory must be owned by you.";
+const std::string TroopsMore = "You cannot sell more Troops than you have in a territory.";
+const std::string TanksMore = "You cannot sell more Tanks than you have in a territory.";
+const std::string OilMore = "You cannot sell more oil barrels than you have.";
 
 // Player 1 has Colombian Territory (12) with 10 troops, 2 tanks, a factory and a defense, and
 // Midwest USA (7) with 5 troops; player 2 has Mexico (9).
@@ -41,23 +41,23 @@ TEST(Sell, BadEntriesAreRefusedAndChangeNothing) {
     const char* why;
   };
   const Case cases[] = {
-      {8, 100, "", "", "", "", kNoDeal, "all boxes empty"},
-      {8, 100, "12", "abc", "", "", kNoDeal, "letters for troops"},
-      {8, 100, "", "5", "", "x", kNoDeal, "every box is read before the territory"},
-      {8, 100, "ab", "1", "", "", kNoDeal, "letters for the territory"},
-      {8, 100, "12", "-3", "-2", "", kNoDeal, "negatives become 0"},
-      {8, 100, "12", "0.5", "", "", kNoDeal, "half a troop is cut down to none"},
-      {8, 100, "", "5", "", "", kTroopsNumber, "troops without a territory"},
-      {8, 100, "43", "", "1", "", kTanksNumber, "tanks from number 43"},
-      {8, 100, "9", "1", "", "", kTroopsNotOwned, "another player's troops"},
-      {8, 100, "1", "", "1", "", kTanksNotOwned, "tanks of an empty territory"},
-      {8, 100, "12", "11", "", "", kTroopsMore, "one troop more than the territory has"},
-      {8, 100, "12", "999", "", "", kTroopsMore, "999 troops"},
-      {8, 100, "12", "", "3", "", kTanksMore, "one tank more"},
-      {8, 100, "", "", "", "2", kNoDeal, "2 barrels are no whole three"},
-      {8, 100, "", "", "", "9", kOilMore, "more barrels than held"},
-      {4, 100, "", "", "", "5", kOilMore, "5 asked of 4, though only 3 would go"},
-      {8, 32767, "12", "1", "", "", kNoDeal, "proceeds beyond the largest sum of money"},
+      {8, 100, "", "", "", "", NoDealText, "all boxes empty"},
+      {8, 100, "12", "abc", "", "", NoDealText, "letters for troops"},
+      {8, 100, "", "5", "", "x", NoDealText, "every box is read before the territory"},
+      {8, 100, "ab", "1", "", "", NoDealText, "letters for the territory"},
+      {8, 100, "12", "-3", "-2", "", NoDealText, "negatives become 0"},
+      {8, 100, "12", "0.5", "", "", NoDealText, "half a troop is cut down to none"},
+      {8, 100, "", "5", "", "", TroopsNumber, "troops without a territory"},
+      {8, 100, "43", "", "1", "", TanksNumber, "tanks from number 43"},
+      {8, 100, "9", "1", "", "", TroopsNotOwned, "another player's troops"},
+      {8, 100, "1", "", "1", "", TanksNotOwned, "tanks of an empty territory"},
+      {8, 100, "12", "11", "", "", TroopsMore, "one troop more than the territory has"},
+      {8, 100, "12", "999", "", "", TroopsMore, "999 troops"},
+      {8, 100, "12", "", "3", "", TanksMore, "one tank more"},
+      {8, 100, "", "", "", "2", NoDealText, "2 barrels are no whole three"},
+      {8, 100, "", "", "", "9", OilMore, "more barrels than held"},
+      {4, 100, "", "", "", "5", OilMore, "5 asked of 4, though only 3 would go"},
+      {8, 32767, "12", "1", "", "", NoDealText, "proceeds beyond the largest sum of money"},
   };
   for (const Case& c : cases) {
     GameState s = Stock(c.oil, c.money);
@@ -91,7 +91,7 @@ TEST(Sell, AGainPastTheLargestSumIsRefusedEvenWhenDebtWouldTakeIt) {
     if (c.made) {
       EXPECT_EQ(s.Players[0].Money, c.money + 32767) << c.why;
     } else {
-      EXPECT_EQ(r.Refusal().value_or("(sold)"), kNoDeal) << c.why;
+      EXPECT_EQ(r.Refusal().value_or("(sold)"), NoDealText) << c.why;
       EXPECT_EQ(s, before) << c.why;
     }
   }

@@ -79,7 +79,7 @@ void PlayWholeGame(GameState& s, GameView& view, std::uint64_t seed, Step each) 
   for (Player& p : s.Players) p.FirstTurn = true;
   ScriptedRandom random(seed);
   TerritorySelection selection(s, random);
-  ASSERT_TRUE(selection.Entr("1", view).finished);
+  ASSERT_TRUE(selection.Entr("1", view).Finished);
   for (int step = 1; step <= 5000 && !s.GameOver; ++step) {
     const bool humanPlays = !s.Current().IsComputer && !s.ComputerTurnOver;
     OnReportClosed(s, random, view);

@@ -284,7 +284,7 @@ class ChronicleWindowTest : public QObject {
     auto* random = new ScriptedRandom(std::uint64_t{5});
     t.session.SetRandom(std::unique_ptr<Random>(random));
     TerritorySelection selection(s, *random);
-    QVERIFY(selection.Entr("6", t.session.view()).finished);
+    QVERIFY(selection.Entr("6", t.session.view()).Finished);
     for (int step = 0; step < 5000 && !s.GameOver; ++step) {
       const bool human = !s.Current().IsComputer && !s.ComputerTurnOver;
       OnReportClosed(s, *random, t.session.view());

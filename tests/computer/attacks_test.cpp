@@ -44,7 +44,7 @@ TEST(ComputerAttack, AttacksOnlyAClearlyWeakerNeighbour) {
     TurnContext turn(s, random);
     computer::Attack(turn, 1);
     EXPECT_EQ(s.Territories[33].Owner == 0, c.attacks) << c.why;
-    EXPECT_EQ(!turn.body.empty(), c.attacks) << c.why;
+    EXPECT_EQ(!turn.Body.empty(), c.attacks) << c.why;
   }
 }
 
@@ -80,11 +80,11 @@ TEST(ComputerAttack, SourceKeepsTwoTroopsAndNoTanksWhateverTheOutcome) {
     if (c.won) {
       EXPECT_EQ(s.Territories[33].Troops, 10) << c.why;
       EXPECT_EQ(s.Territories[33].Tanks, 3) << c.why;
-      EXPECT_EQ(turn.owned, 1) << c.why;
+      EXPECT_EQ(turn.Owned, 1) << c.why;
     }
     EXPECT_EQ(s.Players[0].Troops, c.totalTroops) << "the two troops left are not in the total";
     EXPECT_EQ(s.Players[0].Tanks, c.totalTanks) << c.why;
-    const auto lines = Lines(turn.body);
+    const auto lines = Lines(turn.Body);
     ASSERT_EQ(lines.size(), 3u) << c.why;
     EXPECT_EQ(lines[0], "") << c.why;
     EXPECT_EQ(lines[1] + "|" + lines[2], c.result) << c.why;
@@ -113,11 +113,11 @@ TEST(ComputerAttack, EachAttackLooksAgainFromTheFirstTerritory) {
       "Attack on Montreal Territory, CompPlayer2, was successful.",
       "CompPlayer1 lost 0/0 troops/tanks, and defender lost 1/0 troops/tanks.",
   };
-  EXPECT_EQ(Lines(turn.body), expected);
+  EXPECT_EQ(Lines(turn.Body), expected);
   EXPECT_EQ(s.Territories[8].Owner, 1) << "Mexico, in a later slot of Western USA, is spared";
   EXPECT_EQ(s.Territories[29].Owner, 1);
   EXPECT_EQ(s.Territories[2].Troops, 20);
-  EXPECT_EQ(turn.owned, 2);
+  EXPECT_EQ(turn.Owned, 2);
 }
 
 TEST(ComputerAttack, NoWorthyTargetEndsTheAttacks) {

@@ -43,10 +43,10 @@ TEST(ComputerClaims, ScanDirectionsAreDrawn) {
     const GameState before = s;
     ScriptedRandom random = Script({c.territoryDraw, c.slotDraw, Top, Top});
     TurnContext turn(s, random);
-    turn.owned = 2;
+    turn.Owned = 2;
     computer::ClaimFreeTerritories(turn, 2);
     EXPECT_EQ(Claimed(before, s), c.claimed) << c.why;
-    EXPECT_EQ(turn.owned, 4) << c.why;
+    EXPECT_EQ(turn.Owned, 4) << c.why;
   }
 }
 
@@ -56,9 +56,9 @@ TEST(ComputerClaims, ClaimGetsTwoFreeTroopsAndMayGetDefense) {
   const Player before = s.Players[0];
   ScriptedRandom random = Script({0, 0, 2, Top});
   TurnContext turn(s, random);
-  turn.owned = 1;
+  turn.Owned = 1;
   computer::ClaimFreeTerritories(turn, 2);
-  EXPECT_EQ(turn.body,
+  EXPECT_EQ(turn.Body,
             "Moved forces into Alaskan Territory.\rMoved forces into Montreal Territory.\r");
   for (int t : {0, 2}) {
     const Territory& claimed = s.Territories[t];
@@ -89,7 +89,7 @@ TEST(ComputerClaims, ScanEndsAtTheLastTerritory) {
     const GameState before = s;
     ScriptedRandom random = Script({c.territoryDraw, 0, Top, Top});
     TurnContext turn(s, random);
-    turn.owned = 1;
+    turn.Owned = 1;
     computer::ClaimFreeTerritories(turn, 2);
     EXPECT_EQ(Claimed(before, s), c.claimed) << c.why;
   }
@@ -102,10 +102,10 @@ TEST(ComputerClaims, NoFreeNeighbourNoClaim) {
   const GameState before = s;
   ScriptedRandom random = Script({0, 0});
   TurnContext turn(s, random);
-  turn.owned = 1;
+  turn.Owned = 1;
   computer::ClaimFreeTerritories(turn, 2);
   EXPECT_EQ(s, before);
-  EXPECT_TRUE(turn.body.empty());
+  EXPECT_TRUE(turn.Body.empty());
 }
 
 }  // namespace

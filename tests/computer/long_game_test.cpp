@@ -76,7 +76,7 @@ TEST(LongGame, FourComputersPlayAPassiveHumanToTheEnd) {
     ScriptedRandom random(seed);
     CountingView view;
     TerritorySelection selection(s, random);
-    ASSERT_TRUE(selection.Entr("1", view).finished);
+    ASSERT_TRUE(selection.Entr("1", view).Finished);
     ASSERT_NO_FATAL_FAILURE(ExpectInvariants(s, 0));
 
     int step = 1;

@@ -27,7 +27,7 @@ TEST(ComputerStrike, HitsTheFirstEnemyTerritoryOfTwentyTroops) {
   EXPECT_EQ(s.Territories[5].Troops, 19);
   EXPECT_EQ(s.Territories[30].Troops, 200);
   EXPECT_FALSE(s.Players[0].HasNuke);
-  EXPECT_EQ(turn.body,
+  EXPECT_EQ(turn.Body,
             "Player 3, CompPlayer3's, Mexico was nuked and lost 10 troops and 0 tanks.\r");
 }
 
@@ -56,7 +56,7 @@ TEST(ComputerStrike, BombWaitsWithoutATarget) {
   TurnContext turn(s, random);
   computer::StrikeFirstTarget(turn);
   EXPECT_EQ(s, before);
-  EXPECT_TRUE(turn.body.empty());
+  EXPECT_TRUE(turn.Body.empty());
 }
 
 TEST(ComputerStrike, QuarterOfTheTanksIsLost) {
@@ -68,7 +68,7 @@ TEST(ComputerStrike, QuarterOfTheTanksIsLost) {
   computer::StrikeFirstTarget(turn);
   EXPECT_EQ(s.Territories[5].Troops, 21);
   EXPECT_EQ(s.Territories[5].Tanks, 7);
-  EXPECT_EQ(turn.body,
+  EXPECT_EQ(turn.Body,
             "Player 2, CompPlayer2's, Western USA was nuked and lost 20 troops and 2 tanks.\r");
 }
 

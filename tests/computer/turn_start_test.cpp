@@ -32,8 +32,8 @@ TEST(ComputerPlan, DrawsClaimsAndAttacksByPlayerCount) {
     ScriptedRandom random = testing::Script(c.draws);
     TurnContext turn(s, random);
     const computer::TurnPlan plan = computer::DrawPlan(turn);
-    EXPECT_EQ(plan.expansions, c.expansions) << c.why;
-    EXPECT_EQ(plan.attacks, c.attacks) << c.why;
+    EXPECT_EQ(plan.Expansions, c.expansions) << c.why;
+    EXPECT_EQ(plan.Attacks, c.attacks) << c.why;
     EXPECT_EQ(random.Draws(), c.drawsTaken) << c.why;
   }
 }
@@ -56,8 +56,8 @@ TEST(ComputerSurvey, PlayerWithoutFactoryGetsOneInStrongestTerritory) {
   ScriptedRandom random;
   TurnContext turn(s, random);
   computer::Survey(turn);
-  EXPECT_EQ(turn.owned, 3);
-  EXPECT_EQ(turn.strongest, 20);
+  EXPECT_EQ(turn.Owned, 3);
+  EXPECT_EQ(turn.Strongest, 20);
   EXPECT_TRUE(s.Territories[20].HasFactory);
   EXPECT_FALSE(s.Territories[5].HasFactory);
   EXPECT_EQ(s.Players[0].Factories, 1);
@@ -72,7 +72,7 @@ TEST(ComputerSurvey, PlayerWithFactoryGetsNoOther) {
   TurnContext turn(s, random);
   computer::Survey(turn);
   EXPECT_EQ(s, before);
-  EXPECT_EQ(turn.strongest, 20);
+  EXPECT_EQ(turn.Strongest, 20);
 }
 
 }  // namespace

@@ -22,17 +22,17 @@ TEST(NewGame, ComputerNamesInAnyLetterCase) {
 TEST(NewGame, NamesAreAcceptedOnlyWhenAllFilledAndOneIsHuman) {
   GameState s = testing::NewGame(3);
   NamesResult r = AcceptNames(s, {"", "Bob", ""});
-  EXPECT_FALSE(r.accepted);
-  EXPECT_EQ(r.message, "Enter a name for Player 3.");  // the last empty row
-  EXPECT_EQ(r.emptyRows, 2);
+  EXPECT_FALSE(r.Accepted);
+  EXPECT_EQ(r.Message, "Enter a name for Player 3.");  // the last empty row
+  EXPECT_EQ(r.EmptyRows, 2);
 
   r = AcceptNames(s, {"comp", "Computer", "COMP"});
-  EXPECT_FALSE(r.accepted);
-  EXPECT_EQ(r.message, "You must have at least one human player.");
+  EXPECT_FALSE(r.Accepted);
+  EXPECT_EQ(r.Message, "You must have at least one human player.");
 
   s.GameLoaded = true;
   r = AcceptNames(s, {"comp", " Ann ", "computer"});
-  EXPECT_TRUE(r.accepted);
+  EXPECT_TRUE(r.Accepted);
   EXPECT_FALSE(s.GameLoaded);
   EXPECT_EQ(s.Players[0].Name, "CompPlayer1");
   EXPECT_TRUE(s.Players[0].IsComputer);

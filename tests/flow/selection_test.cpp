@@ -31,14 +31,14 @@ TEST(Selection, BadEntriesAreRefusedAndChangeNothing) {
   const GameState before = s;
   for (const char* entry : {"0", "43", "-1", "", "ab", "4x", " "}) {
     auto pick = sel.Entr(entry, view);
-    EXPECT_FALSE(pick.accepted) << entry;
+    EXPECT_FALSE(pick.Accepted) << entry;
     EXPECT_EQ(sel.Message(), "Invalid territory selection.\rPlayer 1, P1, select again.") << entry;
     EXPECT_EQ(s, before) << entry;
   }
-  ASSERT_TRUE(sel.Entr("5", view).accepted);
+  ASSERT_TRUE(sel.Entr("5", view).Accepted);
   EXPECT_EQ(sel.Message(), "Player 1 selected Greenland\rPlayer 2, P2, select a territory.");
   const GameState afterPick = s;
-  EXPECT_FALSE(sel.Entr("5", view).accepted);
+  EXPECT_FALSE(sel.Entr("5", view).Accepted);
   EXPECT_EQ(sel.Message(), "Territory already occupied.\rPlayer 2, P2, select again.");
   EXPECT_EQ(s, afterPick);
 }
@@ -55,8 +55,8 @@ TEST(Selection, OneHumanAndFourComputersStartWithTheHumansUpkeep) {
   TerritorySelection sel(s, random);
   RecordingView view;
   auto pick = sel.Entr("5", view);  // Greenland
-  EXPECT_TRUE(pick.accepted);
-  EXPECT_TRUE(pick.finished);
+  EXPECT_TRUE(pick.Accepted);
+  EXPECT_TRUE(pick.Finished);
   EXPECT_TRUE(sel.Done());
   // Greenland (4) is the human's; computer 1 drew 4 (taken) then 3 (borders 4) then 26.
   EXPECT_EQ(s.Territories[26].Owner, 1);
@@ -81,11 +81,11 @@ TEST(Selection, PlayBeginsWithTheStartingPlayerNotTheLastToPick) {
   ScriptedRandom random{1};
   TerritorySelection sel(s, random);
   RecordingView view;
-  EXPECT_TRUE(sel.Entr("1", view).accepted);   // player 2
-  EXPECT_TRUE(sel.Entr("20", view).accepted);  // player 3
+  EXPECT_TRUE(sel.Entr("1", view).Accepted);   // player 2
+  EXPECT_TRUE(sel.Entr("20", view).Accepted);  // player 3
   EXPECT_EQ(s.CurrentPlayer, 0);
   auto pick = sel.Entr("42", view);  // player 1
-  EXPECT_TRUE(pick.finished);
+  EXPECT_TRUE(pick.Finished);
   EXPECT_EQ(s.CurrentPlayer, 1);
   EXPECT_EQ(s.Players[0].Money, 100);  // only the starting player's upkeep has run
   EXPECT_EQ(s.Territories[41].Owner, 0);
@@ -101,7 +101,7 @@ TEST(Selection, ComputersNeverStartNextToAnotherPlayer) {
     random.Push(0);
     TerritorySelection sel(s, random);
     RecordingView view;
-    ASSERT_TRUE(sel.Entr(std::to_string(1 + static_cast<int>(seed % 42)), view).finished);
+    ASSERT_TRUE(sel.Entr(std::to_string(1 + static_cast<int>(seed % 42)), view).Finished);
     for (int t = 0; t < TerritoryCount; ++t) {
       const Territory& terr = s.Territories[t];
       if (!terr.Occupied || !s.Players[terr.Owner].IsComputer) continue;

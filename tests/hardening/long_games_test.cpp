@@ -131,7 +131,7 @@ class Typist {
 
  private:
   std::string Odd() {
-    static const std::vector<std::vector<std::string>> kOdd = {
+    static const std::vector<std::vector<std::string>> OddTexts = {
         // Empty or blank.
         {"", " ", "  ", "\t"},
         // Letters, and the number forms a box does not take.
@@ -150,7 +150,7 @@ class Typist {
         {"\xc2\xbd", "\xd9\xa3", "\xff\xfe", std::string("4\0", 2)},
     };
     if (Chance(25)) return std::to_string(Below(60) - 10);
-    return Pick(Pick(kOdd));
+    return Pick(Pick(OddTexts));
   }
 
   std::mt19937_64 rng_;
@@ -584,10 +584,10 @@ void HumanTurn(Game& g) {
 void NameThePlayers(Game& g, int players, int computers) {
   InitWorld(g.s);
   g.s.PlayerCount = static_cast<i16>(players);
-  static const std::vector<std::string> kHumanNames = {
+  static const std::vector<std::string> HumanNames = {
       "Ann",        "Bo",    "Zo\xc3\xab", "A,B",          " lead",
       "\"quoted\"", "comp2", "Computers",  "twelve chars", "x"};
-  static const std::vector<std::string> kComputerNames = {"comp", "Computer", "COMP", "cOmPuTeR"};
+  static const std::vector<std::string> ComputerNames = {"comp", "Computer", "COMP", "cOmPuTeR"};
   std::vector<bool> computer(static_cast<std::size_t>(players), false);
   for (int placed = 0; placed < computers;) {
     const int p = g.typist.Below(players);
@@ -603,13 +603,13 @@ void NameThePlayers(Game& g, int players, int computers) {
     for (int p = 0; p < players; ++p) {
       const bool asComputer =
           computer[static_cast<std::size_t>(p)] || (attempt == 0 && allComputers);
-      names.push_back(g.typist.Pick(asComputer ? kComputerNames : kHumanNames));
+      names.push_back(g.typist.Pick(asComputer ? ComputerNames : HumanNames));
       if (attempt == 0 && g.typist.Chance(10)) names.back().clear();
     }
     g.lastAction = "naming the players";
     const NamesResult r = AcceptNames(g.s, names);
-    if (r.accepted) break;
-    g.Expect(!r.message.empty(), "names were refused without a message");
+    if (r.Accepted) break;
+    g.Expect(!r.Message.empty(), "names were refused without a message");
     g.Expect(attempt == 0, "names of humans and computers were refused");
   }
   for (int p = 0; p < players; ++p) {
@@ -634,7 +634,7 @@ void SelectTerritories(Game& g) {
     g.lastAction = "selecting " + Quoted({typed});
     const TerritorySelection::Pick pick = selection.Entr(typed, g.view);
     ++g.tally.actions;
-    if (!pick.accepted) {
+    if (!pick.Accepted) {
       ++g.tally.refusals;
       g.Expect(g.s == before, "a refused pick changed the game");
     }

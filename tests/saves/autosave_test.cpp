@@ -23,7 +23,7 @@
 namespace tarnovia {
 namespace {
 
-const QString kAutosave =
+const QString AutosaveName =
     QString::fromLatin1(AutosaveFileName.data(), static_cast<qsizetype>(AutosaveFileName.size()));
 
 // Ann and Bob play with a computer between them; Ann's turn was loaded.
@@ -91,7 +91,7 @@ class AutosaveTest : public QObject {
     testing::TestSession t;
     GameState& s = t.state();
     HumansAroundAComputer(s);
-    const QString autosave = QDir(t.saves.path()).filePath(kAutosave);
+    const QString autosave = QDir(t.saves.path()).filePath(AutosaveName);
     MainMapWindow* map = t.session.OpenMainMap();
     ReportWindow* report = map->Report();
 
@@ -155,7 +155,7 @@ class AutosaveTest : public QObject {
     s.Players[0].DebtTurns = 2;
     s.Players[0].Troops = 500;
     s.CurrentPlayer = 1;
-    const QString autosave = QDir(t.saves.path()).filePath(kAutosave);
+    const QString autosave = QDir(t.saves.path()).filePath(AutosaveName);
     MainMapWindow* map = t.session.OpenMainMap();
     Settle(map);
     const QByteArray lastTurn = Read(autosave);
@@ -173,7 +173,7 @@ class AutosaveTest : public QObject {
     HumansAroundAComputer(t.state());
     auto* dialog = new SaveDialog(t.session, nullptr);
     auto* box = dialog->findChild<QLineEdit*>("txtSave");
-    QTest::keyClicks(box, kAutosave);
+    QTest::keyClicks(box, AutosaveName);
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(QDir(t.saves.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("autosave - l.chronicle"),
@@ -195,7 +195,7 @@ class AutosaveTest : public QObject {
     testing::TestSession t;
     HumansAroundAComputer(t.state());
     const QString folder = t.saves.path();
-    const QString autosave = QDir(folder).filePath(kAutosave);
+    const QString autosave = QDir(folder).filePath(AutosaveName);
     Autosave keeper(t.session);
     const auto written = [&] {
       const bool started = keeper.Write();

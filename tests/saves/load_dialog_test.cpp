@@ -56,7 +56,7 @@ class LoadDialogTest : public QObject {
 
     explicit Fixture(const QStringList& files = {}) {
       for (const QString& file : files) Put(file, WriteSavedGame(SavedMidTurn()));
-      test.session.openLoadDialog = [this](QWidget* t) { OpenLoadDialog(test.session, t); };
+      test.session.OpenLoadDialog = [this](QWidget* t) { OpenLoadDialog(test.session, t); };
       title = new TitleScreen(test.session);
       title->setAttribute(Qt::WA_DeleteOnClose);
       title->ShowCentred();

@@ -71,8 +71,8 @@ class CommandWindowsTest : public QObject {
     testing::TestSession t;
     RegisterDialogs(t.session);
     QWidget title;
-    QVERIFY(t.session.openLoadDialog);
-    t.session.openLoadDialog(&title);
+    QVERIFY(t.session.OpenLoadDialog);
+    t.session.OpenLoadDialog(&title);
     QWidget* load = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName() == QStringLiteral("frmLoad")) load = w;

@@ -51,7 +51,7 @@ using namespace tarnovia;
 
 namespace {
 
-const char* const kLanguages[] = {"en", "de", "fr", "es"};
+const char* const Languages[] = {"en", "de", "fr", "es"};
 
 // A game in its second round: two humans and a computer, with enough on the map that every
 // dialog has something to offer.
@@ -232,7 +232,7 @@ PlayedGame PlayWholeGame(std::uint64_t seed) {
   s.PlayerCount = 4;
   KeepingView view;
   NamesResult names = AcceptNames(s, {"Ann", "comp", "Computer", "COMP"});
-  if (!names.accepted) return {};
+  if (!names.Accepted) return {};
   ScriptedRandom random(seed);
   TerritorySelection selection(s, random);
   view.texts.push_back(selection.Message());
@@ -321,7 +321,7 @@ class LanguagesTest : public QObject {
     // The second round shows the other texts of the same windows: attacks and moves left, no
     // bomb, upgrades at the top, a debt.
     for (bool second : {false, true}) {
-      for (const char* language : kLanguages) {
+      for (const char* language : Languages) {
         InstallLanguage(QLocale(QString::fromLatin1(language)));
         testing::TestSession t;
         GameInPlay(t.state());
@@ -340,8 +340,8 @@ class LanguagesTest : public QObject {
         auto StaysEnglish = [&](const char* name, QWidget* window) {
           const QMap<QString, QString> texts = ShownTexts(window);
           QMap<QString, QString>& english = englishTexts[QString::fromLatin1(name)];
-          if (language == kLanguages[0]) english = texts;
-          for (auto it = texts.begin(); it != texts.end() && language != kLanguages[0]; ++it) {
+          if (language == Languages[0]) english = texts;
+          for (auto it = texts.begin(); it != texts.end() && language != Languages[0]; ++it) {
             if (english.value(it.key()) == it.value() && !SameInEveryLanguage(it.value())) {
               problems << QStringLiteral("%1: %2 stays English: '%3'")
                               .arg(QString::fromLatin1(name), it.key(), it.value());
@@ -384,7 +384,7 @@ class LanguagesTest : public QObject {
   }
 
   void mainMapLettersAreUniqueAndOpenTheirCommand() {
-    for (const char* language : kLanguages) {
+    for (const char* language : Languages) {
       InstallLanguage(QLocale(QString::fromLatin1(language)));
       testing::TestSession t;
       GameInPlay(t.state());
@@ -512,7 +512,7 @@ class LanguagesTest : public QObject {
   }
 
   void theComputerButtonsWordMakesAComputerInEveryLanguage() {
-    for (const char* language : kLanguages) {
+    for (const char* language : Languages) {
       InstallLanguage(QLocale(QString::fromLatin1(language)));
       const std::string word =
           QCoreApplication::translate("tarnovia::NewGameWindow", "Computer").toStdString();

@@ -17,7 +17,7 @@ class FakeDialog : public GameWindow {
       : GameWindow(
             s, parent, QStringLiteral("frmFake"), QStringLiteral("Tarnovia - Fake"),
             QSize(200, 100),
-            WindowOptions{.escapeCloses = true, .handsBackCommands = true, .sellRule = sell}) {}
+            WindowOptions{.EscapeCloses = true, .HandsBackCommands = true, .SellRule = sell}) {}
 };
 
 // Ann against two computers, one territory each (4, 26 and 40) with a factory, 10 troops and

@@ -25,7 +25,7 @@ class TestSession {
   QTemporaryDir saves;
   int programEnds = 0;
 
-  GameState& state() { return session.state; }
+  GameState& state() { return session.State; }
   // Lets the dialogs show into `view` instead of a main map.
   void RecordView() { session.SetView(&view); }
 

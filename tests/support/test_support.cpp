@@ -16,8 +16,8 @@ TestSession::TestSession() {
   session.SetMessages(&messages);
   session.sound().SetMuted(true);
   session.SetSavesFolder(saves.path());
-  session.endProgram = [this] { ++programEnds; };
-  InitWorld(session.state);
+  session.EndProgram = [this] { ++programEnds; };
+  InitWorld(session.State);
   look::InstallFontSubstitutes();
 }
 
