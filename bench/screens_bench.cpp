@@ -100,7 +100,7 @@ void OpenBuyDialog(benchmark::State& bench) {
     game.map->RunCommand(Command::Buy);
     QCoreApplication::processEvents();
     bench.PauseTiming();
-    QWidget* dialog = game.map->OpenDialog();
+    QWidget* dialog = game.map->openDialog();
     if (!dialog || !dialog->isVisible()) {
       bench.SkipWithError("the buy window did not open");
       break;

@@ -92,8 +92,8 @@ class Chronicle {
   int Round() const { return round_; }
   int Turn() const { return turn_; }
 
-  const std::vector<ChronicleEntry>& Entries() const { return entries_; }
-  const std::vector<TurnSnapshot>& Snapshots() const { return snapshots_; }
+  const std::vector<ChronicleEntry>& entries() const { return entries_; }
+  const std::vector<TurnSnapshot>& snapshots() const { return snapshots_; }
 
   std::string_view TitleOf(const ChronicleEntry& e) const;
   std::string_view HeadingOf(const ChronicleEntry& e) const;

@@ -42,7 +42,7 @@ std::string CsvField(const std::string& text) {
 
 std::vector<RoundFigures> FiguresByRound(const Chronicle& chronicle) {
   std::vector<RoundFigures> rows;
-  const auto& snaps = chronicle.Snapshots();
+  const auto& snaps = chronicle.snapshots();
   for (std::size_t i = 0; i < snaps.size(); ++i) {
     const bool lastOfRound = i + 1 == snaps.size() || snaps[i + 1].Round != snaps[i].Round;
     if (!lastOfRound) continue;
@@ -66,7 +66,7 @@ std::string LogText(const Chronicle& chronicle, const std::vector<std::string>& 
   std::string out;
   int round = -1;
   int turn = -1;
-  for (const ChronicleEntry& e : chronicle.Entries()) {
+  for (const ChronicleEntry& e : chronicle.entries()) {
     if (!filter.Passes(e)) continue;
     if (e.Round != round) {
       if (!out.empty()) out += '\n';

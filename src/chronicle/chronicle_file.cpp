@@ -155,9 +155,9 @@ std::string WriteChronicle(const Chronicle& chronicle, std::uint64_t fingerprint
   out += "fingerprint " + std::to_string(fingerprint) + '\n';
   PutNumbers(out, 'C',
              {chronicle.Round(), chronicle.Turn(), chronicle.LastPlayer(),
-              chronicle.Ended() ? 1 : 0, static_cast<long long>(chronicle.Snapshots().size()),
-              static_cast<long long>(chronicle.Entries().size())});
-  for (const TurnSnapshot& s : chronicle.Snapshots()) {
+              chronicle.Ended() ? 1 : 0, static_cast<long long>(chronicle.snapshots().size()),
+              static_cast<long long>(chronicle.entries().size())});
+  for (const TurnSnapshot& s : chronicle.snapshots()) {
     PutNumbers(out, 'S', {s.Round, s.Turn, s.Player, s.Count});
     for (const PlayerSnapshot& p : s.All()) {
       PutNumbers(out, 'P',
@@ -165,7 +165,7 @@ std::string WriteChronicle(const Chronicle& chronicle, std::uint64_t fingerprint
                   p.WarfareLevel, p.NuclearLevel, p.HasNuke ? 1 : 0, p.DebtTurns, p.Out ? 1 : 0});
     }
   }
-  for (const ChronicleEntry& e : chronicle.Entries()) {
+  for (const ChronicleEntry& e : chronicle.entries()) {
     PutNumbers(
         out, 'E',
         {e.Round, e.Turn, e.Player, static_cast<long long>(e.Kind), e.Note ? 1 : 0, e.Picture});
@@ -236,7 +236,7 @@ std::optional<Chronicle> ReadChronicle(std::string_view text, std::uint64_t fing
 
   // The position goes on from the last snapshot, which is where the saved game's turn began.
   const TurnSnapshot& lastSnap = snapshots.back();
-  const auto& entries = chronicle.Entries();
+  const auto& entries = chronicle.entries();
   if (round != lastSnap.Round || turn != lastSnap.Turn || !InRange(last, 0, players - 1) ||
       (!entries.empty() && entries.back().Turn > turn)) {
     return std::nullopt;

@@ -14,7 +14,7 @@ class ChronicleView : public GameView {
       : chronicle_(chronicle), state_(state), inner_(&inner) {}
 
   void SetInner(GameView& inner) { inner_ = &inner; }
-  GameView& Inner() const { return *inner_; }
+  GameView& inner() const { return *inner_; }
 
   void SetCommandsEnabled(CommandSet commands) override;
   void SetMainTitle(const std::string& title) override;

@@ -126,7 +126,7 @@ ChronicleWindow::ChronicleWindow(GameSession& session, QWidget* mainMap)
   // New reports while the window is open join the log.
   auto* watch = new QTimer(this);
   watch->setInterval(400);
-  auto size = [this] { return chronicle_.Entries().size() + chronicle_.Snapshots().size(); };
+  auto size = [this] { return chronicle_.entries().size() + chronicle_.snapshots().size(); };
   connect(watch, &QTimer::timeout, this, [this, size, shown = size()]() mutable {
     if (size() == shown) return;
     shown = size();

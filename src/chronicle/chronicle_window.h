@@ -30,7 +30,7 @@ class ChronicleWindow : public GameWindow {
   Figure CurrentFigure() const { return figure_; }
   bool ChartsShown() const;
   // The charts once shown; none when the charts module could not be loaded.
-  ChartPanel* Chart() const { return chart_; }
+  ChartPanel* chart() const { return chart_; }
   // The log as shown, under the filter of the two boxes.
   QString LogShown() const;
   LogFilter CurrentFilter() const;

@@ -14,7 +14,7 @@ SelectWindow::SelectWindow(GameSession& session, QWidget* parent)
     : GameWindow(session, parent, QStringLiteral("frmSelect"), tr("Tarnovia - Territory Select"),
                  QSize(340, 124)) {
   selection_ = std::make_unique<TerritorySelection>(session.State, session.random());
-  lbl1_ = AddLabel("lbl1", look::ToQt(selection_->Message()), QRect(16, 10, 308, 60), look::Green,
+  lbl1_ = AddLabel("lbl1", look::ToQt(selection_->message()), QRect(16, 10, 308, 60), look::Green,
                    look::ArialFont(9.75, true), Qt::AlignLeft | Qt::AlignTop);
   lbl1_->setWordWrap(true);
   AddLabel("lbl2", tr("Territory number (1-42):"), QRect(16, 84, 190, 21), look::Teal,
@@ -29,7 +29,7 @@ SelectWindow::~SelectWindow() = default;
 void SelectWindow::Entr() {
   GameSession& s = session();
   const TerritorySelection::Pick pick = selection_->Entr(look::FromQt(txtNum_->text()), s.view());
-  lbl1_->setText(look::ToQt(selection_->Message()));
+  lbl1_->setText(look::ToQt(selection_->message()));
   txtNum_->clear();
   if (!pick.Accepted) {
     s.messages().Beep();

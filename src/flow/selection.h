@@ -24,7 +24,7 @@ class TerritorySelection {
   Pick Entr(std::string_view text, GameView& view);
 
   // The message line of the window.
-  const std::string& Message() const { return message_; }
+  const std::string& message() const { return message_; }
   bool Done() const { return done_; }
   int SelectedCount() const { return selectedCount_; }
 

@@ -24,9 +24,9 @@ class TitleScreen : public GameWindow {
 
   // One tick of the typewriter.
   void TypeNext();
-  QTimer* MusicTimer1() const { return tmr1_; }
-  QTimer* MusicTimer2() const { return tmr2_; }
-  QTimer* TypeTimer() const { return tmr3_; }
+  QTimer* musicTimer1() const { return tmr1_; }
+  QTimer* musicTimer2() const { return tmr2_; }
+  QTimer* typeTimer() const { return tmr3_; }
   int TypedCount() const { return typedCount_; }
 
   void PlayGame();

@@ -19,7 +19,7 @@ class LoadDialog : public GameWindow {
   // The title screen stays hidden while the dialog is open.
   LoadDialog(GameSession& session, QWidget* titleScreen);
 
-  QListWidget* FileList() const { return flb1_; }
+  QListWidget* fileList() const { return flb1_; }
 
  public slots:
   // 0 loads the selected game, 1 deletes it, 2 goes back to the title screen; others do nothing.

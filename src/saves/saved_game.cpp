@@ -188,7 +188,7 @@ class TextReader {
   }
 
   bool Failed() const { return !problem_.empty(); }
-  const std::string& Problem() const { return problem_; }
+  const std::string& problem() const { return problem_; }
 
  private:
   void Fail(std::string why) {
@@ -315,7 +315,7 @@ SavedGameRead ReadSavedGame(std::string_view text) {
   TextReader reader(text);
   VisitGame(reader, game);
   reader.ExpectEnd();
-  if (reader.Failed()) return {std::nullopt, reader.Problem()};
+  if (reader.Failed()) return {std::nullopt, reader.problem()};
   for (auto check : {FindPlayerDamage, FindTerritoryDamage, FindStandingDamage}) {
     if (auto problem = check(game)) return {std::nullopt, *problem};
   }

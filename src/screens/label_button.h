@@ -57,7 +57,7 @@ class ButtonGroup {
   void Pressed(QWidget* button);
   // The pointer is over the background: every button back to normal.
   void ResetAll();
-  const QList<QPointer<QWidget>>& Buttons() const { return buttons_; }
+  const QList<QPointer<QWidget>>& buttons() const { return buttons_; }
 
   // Gives a button the colour of a look.
   static void Paint(QWidget* button, LabelButton::Look look);

@@ -32,10 +32,10 @@ class MainMapWindow : public GameWindow, public GameView {
   LabelButton* CommandLabel(Command command) const {
     return labels_[static_cast<std::size_t>(command)];
   }
-  MapView* Map() const { return map_; }
-  ReportWindow* Report() const { return report_; }
-  QTimer* FirstTimer() const { return tmrFirst_; }
-  QWidget* OpenDialog() const { return dialog_; }
+  MapView* map() const { return map_; }
+  ReportWindow* report() const { return report_; }
+  QTimer* firstTimer() const { return tmrFirst_; }
+  QWidget* openDialog() const { return dialog_; }
   // The territory selection of a new game, opened by the start timer.
   void OpenSelection();
 

@@ -22,7 +22,7 @@ class ReportWindow : public GameWindow {
   void CloseWithoutHinge();
   void HidePicture();
 
-  LabelButton* ContinueButton() const { return lblCont_; }
+  LabelButton* continueButton() const { return lblCont_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

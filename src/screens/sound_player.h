@@ -31,7 +31,7 @@ class SoundPlayer : public QObject {
   void SetMuted(bool muted) { muted_ = muted; }
 
   // What was asked for last, whether or not it could sound.
-  const std::string& LastClip() const { return last_; }
+  const std::string& lastClip() const { return last_; }
   int PlayCount() const { return plays_; }
   bool HasOutput();
   // Whether the sound module was found and loaded (waits for a load in progress).

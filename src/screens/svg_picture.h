@@ -16,7 +16,7 @@ class SvgPicture : public QWidget {
  public:
   explicit SvgPicture(QWidget* parent = nullptr, const QString& resource = QString());
   void SetSource(const QString& resource);
-  const QString& Source() const { return source_; }
+  const QString& source() const { return source_; }
 
   // One renderer per picture for the whole program.
   static QSvgRenderer* Renderer(const QString& resource);

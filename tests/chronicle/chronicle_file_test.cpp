@@ -111,12 +111,12 @@ TEST(ChronicleFile, ALoadWithoutItsStoryStartsAtTheLoadedTurn) {
   Chronicle c = Sample(s);
   s.CurrentPlayer = 2;
   c.StartAfterLoad(s);
-  ASSERT_EQ(c.Entries().size(), 1u);
-  EXPECT_TRUE(c.Entries()[0].Note);
-  EXPECT_EQ(c.Entries()[0].Player, 2);
-  ASSERT_EQ(c.Snapshots().size(), 1u);
-  EXPECT_EQ(c.Snapshots()[0].Round, 1);
-  EXPECT_EQ(c.Snapshots()[0].Players[2].Money, -40);
+  ASSERT_EQ(c.entries().size(), 1u);
+  EXPECT_TRUE(c.entries()[0].Note);
+  EXPECT_EQ(c.entries()[0].Player, 2);
+  ASSERT_EQ(c.snapshots().size(), 1u);
+  EXPECT_EQ(c.snapshots()[0].Round, 1);
+  EXPECT_EQ(c.snapshots()[0].Players[2].Money, -40);
   // The next turn goes on from there.
   s.CurrentPlayer = 0;
   c.BeginTurn(s);

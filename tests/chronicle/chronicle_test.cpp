@@ -32,8 +32,8 @@ class CheckingView : public NullView {
     if (state_.GameOver || state_.CurrentPlayer == lastPlayer_) return;
     lastPlayer_ = state_.CurrentPlayer;
     ++turns;
-    ASSERT_EQ(chronicle_.Snapshots().size(), static_cast<std::size_t>(turns));
-    const TurnSnapshot& snap = chronicle_.Snapshots().back();
+    ASSERT_EQ(chronicle_.snapshots().size(), static_cast<std::size_t>(turns));
+    const TurnSnapshot& snap = chronicle_.snapshots().back();
     EXPECT_EQ(snap.Turn, turns);
     EXPECT_EQ(snap.Player, state_.CurrentPlayer);
     ASSERT_EQ(snap.All().size(), static_cast<std::size_t>(state_.PlayerCount));
@@ -113,11 +113,11 @@ TEST(Chronicle, AWholeGameIsRecordedAsShownAndSurvivesASaveAtEveryTurn) {
   });
 
   ASSERT_GT(screen.turns, 20);
-  ASSERT_EQ(chronicle.Entries().size(), screen.shown.size());
+  ASSERT_EQ(chronicle.entries().size(), screen.shown.size());
   std::vector<bool> kinds(ReportKindCount);
   for (std::size_t i = 0; i < screen.shown.size(); ++i) {
-    EXPECT_EQ(chronicle.ShownOf(chronicle.Entries()[i]), screen.shown[i]) << "report " << i;
-    kinds[static_cast<std::size_t>(chronicle.Entries()[i].Kind)] = true;
+    EXPECT_EQ(chronicle.ShownOf(chronicle.entries()[i]), screen.shown[i]) << "report " << i;
+    kinds[static_cast<std::size_t>(chronicle.entries()[i].Kind)] = true;
   }
   EXPECT_TRUE(kinds[static_cast<std::size_t>(ReportKind::Upkeep)]);
   EXPECT_TRUE(kinds[static_cast<std::size_t>(ReportKind::Trade)]);
@@ -125,7 +125,7 @@ TEST(Chronicle, AWholeGameIsRecordedAsShownAndSurvivesASaveAtEveryTurn) {
   EXPECT_FALSE(kinds[static_cast<std::size_t>(ReportKind::Other)]);
   // The end is drawn too: the last snapshot is the finished game.
   EXPECT_TRUE(chronicle.Ended());
-  const TurnSnapshot& end = chronicle.Snapshots().back();
+  const TurnSnapshot& end = chronicle.snapshots().back();
   ASSERT_EQ(end.Count, s.PlayerCount);
   for (int p = 0; p < s.PlayerCount; ++p) EXPECT_EQ(end.Players[p], SnapshotOf(s, p)) << p;
   EXPECT_GT(roundTrips, 0);
@@ -146,7 +146,7 @@ TEST(Chronicle, RecordingChangesNothingInTheGame) {
     ChronicleView view(chronicle, recorded, screen);
     PlayWholeGame(recorded, view, seed, [](int) {});
     EXPECT_EQ(recorded, plain);
-    EXPECT_FALSE(chronicle.Entries().empty());
+    EXPECT_FALSE(chronicle.entries().empty());
   }
 }
 

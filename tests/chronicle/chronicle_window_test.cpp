@@ -131,7 +131,7 @@ class ChronicleWindowTest : public QObject {
     }
     const std::vector<bool> before = Bar(map);
     const GameState game = t.state();
-    QPointer<QWidget> dialog = map->OpenDialog();
+    QPointer<QWidget> dialog = map->openDialog();
 
     if (how.size() == 1) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_H,
@@ -169,7 +169,7 @@ class ChronicleWindowTest : public QObject {
     QCOMPARE(w->parentWidget(), map);
     QVERIFY(w->LogShown().contains(QStringLiteral("Move 5")));
     QCOMPARE(Bar(map), before);
-    QCOMPARE(map->OpenDialog(), dialog.data());
+    QCOMPARE(map->openDialog(), dialog.data());
     QTest::keyClick(w, Qt::Key_Escape);
     QTRY_VERIFY(!OpenChronicleWindow(map));
     QCOMPARE(Bar(map), before);
@@ -255,15 +255,15 @@ class ChronicleWindowTest : public QObject {
                         ChronicleWindow::Figure::Territories}) {
       w->ShowCharts(figure);
       QVERIFY(w->ChartsShown());
-      QVERIFY(w->Chart());
-      QCOMPARE(w->Chart()->LineCount(), 3);
+      QVERIFY(w->chart());
+      QCOMPARE(w->chart()->LineCount(), 3);
       QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cboFigure"))->currentIndex(),
                static_cast<int>(figure));
     }
     // A screen reader hears where the lines of the territories end.
-    QCOMPARE(w->Chart()->accessibleName(), QStringLiteral("Territories held"));
+    QCOMPARE(w->chart()->accessibleName(), QStringLiteral("Territories held"));
     QCOMPARE(
-        w->Chart()->accessibleDescription(),
+        w->chart()->accessibleDescription(),
         QStringLiteral("Ann 1 in round 2, CompPlayer2 1 in round 2, CompPlayer3 1 in round 2"));
     testing::SaveShot(w, QStringLiteral("chronicle_charts"));
     w->ShowLog();
@@ -297,8 +297,8 @@ class ChronicleWindowTest : public QObject {
     ChronicleWindow w(t.session, nullptr);
     w.ShowCharts(ChronicleWindow::Figure::Territories);
     w.show();
-    QVERIFY(w.Chart());
-    QCOMPARE(w.Chart()->LineCount(), 5);
+    QVERIFY(w.chart());
+    QCOMPARE(w.chart()->LineCount(), 5);
     QCOMPARE(FiguresByRound(t.session.chronicle()).size(), static_cast<std::size_t>(5 * rounds));
     testing::SaveShot(&w, QStringLiteral("chronicle_five_players"));
     w.ShowCharts(ChronicleWindow::Figure::Forces);
@@ -347,8 +347,8 @@ class ChronicleWindowTest : public QObject {
     if (!chronicle.isEmpty()) PutFile(ChroniclePathBeside(tns), bytes);
 
     auto* dialog = new LoadDialog(t.session, nullptr);
-    QCOMPARE(dialog->FileList()->count(), 1);  // the chronicle is never listed
-    dialog->FileList()->item(0)->setSelected(true);
+    QCOMPARE(dialog->fileList()->count(), 1);  // the chronicle is never listed
+    dialog->fileList()->item(0)->setSelected(true);
     dialog->CallLoad(LoadDialog::LoadAction);
     MainMapWindow* map = t.session.mainMap();
     QVERIFY(map && map->isVisible());
@@ -361,8 +361,8 @@ class ChronicleWindowTest : public QObject {
       QVERIFY(now == story);
       QVERIFY(!w->LogShown().contains(note));
     } else {
-      QCOMPARE(now.Entries().size(), std::size_t{1});
-      QCOMPARE(now.Snapshots().size(), std::size_t{1});
+      QCOMPARE(now.entries().size(), std::size_t{1});
+      QCOMPARE(now.snapshots().size(), std::size_t{1});
       QVERIFY(w->LogShown().contains(note));
       QVERIFY(w->LogShown().startsWith(QStringLiteral("Round 1\n  Player 1, Ann\n")));
     }
@@ -388,7 +388,7 @@ class ChronicleWindowTest : public QObject {
     QVERIFY(SaveGameFile(t.session, QStringLiteral("blocked.tns")).has_value());
 
     auto* dialog = new LoadDialog(t.session, nullptr);
-    dialog->FileList()->findItems(QStringLiteral("pair.tns"), Qt::MatchExactly)[0]->setSelected(
+    dialog->fileList()->findItems(QStringLiteral("pair.tns"), Qt::MatchExactly)[0]->setSelected(
         true);
     t.messages.answers = {true};
     dialog->CallLoad(LoadDialog::DeleteAction);

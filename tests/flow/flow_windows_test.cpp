@@ -62,20 +62,20 @@ class FlowWindowsTest : public QObject {
     QCOMPARE(Child<QLabel>(&title, "lbl1")->text().toStdString(), TitleScreen::CreditLine(1));
     QCOMPARE(Child<QLabel>(&title, "lbl2")->text().toStdString(), TitleScreen::CreditLine(2));
     QCOMPARE(Child<QLabel>(&title, "lbl3")->text().toStdString(), TitleScreen::CreditLine(3));
-    QVERIFY(title.TypeTimer()->isActive());
+    QVERIFY(title.typeTimer()->isActive());
     title.TypeNext();  // the 70th tick stops the typewriter
-    QVERIFY(!title.TypeTimer()->isActive());
+    QVERIFY(!title.typeTimer()->isActive());
     title.TypeNext();
     QCOMPARE(Child<QLabel>(&title, "lbl3")->text().size(), 25);
 
     // The music starts two timer steps after opening; a click cuts it with the click sound.
-    QVERIFY(title.MusicTimer1()->isActive());
-    QVERIFY(!title.MusicTimer2()->isActive());
-    QTRY_COMPARE(t.session.sound().LastClip(), std::string(ClipTitleMusic));
-    QVERIFY(!title.MusicTimer1()->isActive() && !title.MusicTimer2()->isActive());
+    QVERIFY(title.musicTimer1()->isActive());
+    QVERIFY(!title.musicTimer2()->isActive());
+    QTRY_COMPARE(t.session.sound().lastClip(), std::string(ClipTitleMusic));
+    QVERIFY(!title.musicTimer1()->isActive() && !title.musicTimer2()->isActive());
     title.ShowCentred();
     QTest::mouseClick(Child<LabelButton>(&title, "lblLoad"), Qt::LeftButton);
-    QCOMPARE(t.session.sound().LastClip(), std::string(ClipBeep));
+    QCOMPARE(t.session.sound().lastClip(), std::string(ClipBeep));
   }
 
   void titleButtonsFollowTheMouseExclusively() {
@@ -280,11 +280,11 @@ class FlowWindowsTest : public QObject {
     QCOMPARE(s.Territories[4].Owner, 0);
     QCOMPARE(s.Territories[30].Owner, 1);
     QCOMPARE(map->windowTitle(), QString("Tarnovia - Ann's turn"));
-    QVERIFY(map->Report()->isVisible());
-    QCOMPARE(map->Report()->windowTitle(), QString("Tarnovia - Upkeep"));
+    QVERIFY(map->report()->isVisible());
+    QCOMPARE(map->report()->windowTitle(), QString("Tarnovia - Upkeep"));
     QVERIFY(!map->CommandLabel(Command::Buy)->isEnabled());
-    QTest::keyClick(map->Report(), Qt::Key_Return);
-    QVERIFY(!map->Report()->isVisible());
+    QTest::keyClick(map->report(), Qt::Key_Return);
+    QVERIFY(!map->report()->isVisible());
     QVERIFY(map->CommandLabel(Command::Buy)->isEnabled());
     QVERIFY(!map->CommandLabel(Command::Attack)->isEnabled());  // first turn
     testing::SaveShot(map, "map_first_turn");

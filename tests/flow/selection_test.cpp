@@ -20,7 +20,7 @@ TEST(Selection, StartingPlayerIsNeverAComputer) {
   EXPECT_EQ(s.StartingPlayer, 1);
   EXPECT_EQ(s.CurrentPlayer, 1);
   EXPECT_EQ(sel.SelectedCount(), 2);
-  EXPECT_EQ(sel.Message(), "Player 2, P2, has been chosen to select first.");
+  EXPECT_EQ(sel.message(), "Player 2, P2, has been chosen to select first.");
 }
 
 TEST(Selection, BadEntriesAreRefusedAndChangeNothing) {
@@ -32,14 +32,14 @@ TEST(Selection, BadEntriesAreRefusedAndChangeNothing) {
   for (const char* entry : {"0", "43", "-1", "", "ab", "4x", " "}) {
     auto pick = sel.Entr(entry, view);
     EXPECT_FALSE(pick.Accepted) << entry;
-    EXPECT_EQ(sel.Message(), "Invalid territory selection.\rPlayer 1, P1, select again.") << entry;
+    EXPECT_EQ(sel.message(), "Invalid territory selection.\rPlayer 1, P1, select again.") << entry;
     EXPECT_EQ(s, before) << entry;
   }
   ASSERT_TRUE(sel.Entr("5", view).Accepted);
-  EXPECT_EQ(sel.Message(), "Player 1 selected Greenland\rPlayer 2, P2, select a territory.");
+  EXPECT_EQ(sel.message(), "Player 1 selected Greenland\rPlayer 2, P2, select a territory.");
   const GameState afterPick = s;
   EXPECT_FALSE(sel.Entr("5", view).Accepted);
-  EXPECT_EQ(sel.Message(), "Territory already occupied.\rPlayer 2, P2, select again.");
+  EXPECT_EQ(sel.message(), "Territory already occupied.\rPlayer 2, P2, select again.");
   EXPECT_EQ(s, afterPick);
 }
 

@@ -93,7 +93,7 @@ class AutosaveTest : public QObject {
     HumansAroundAComputer(s);
     const QString autosave = QDir(t.saves.path()).filePath(AutosaveName);
     MainMapWindow* map = t.session.OpenMainMap();
-    ReportWindow* report = map->Report();
+    ReportWindow* report = map->report();
 
     // Loaded: the game is kept as it came in.
     const QByteArray atLoad = Bytes(s);
@@ -109,7 +109,7 @@ class AutosaveTest : public QObject {
     QCOMPARE(Read(autosave), atLoad);
 
     // Bob's upkeep is shown: his turn is saved as he is about to play it.
-    QTest::mouseClick(report->ContinueButton(), Qt::LeftButton);
+    QTest::mouseClick(report->continueButton(), Qt::LeftButton);
     QCOMPARE(s.CurrentPlayer, 2);
     QCOMPARE(report->windowTitle(), QStringLiteral("Tarnovia - Upkeep"));
     const QByteArray bobsTurn = Bytes(s);
@@ -126,7 +126,7 @@ class AutosaveTest : public QObject {
       return new SaveDialog(g, parent);
     });
     QTest::keyClick(map, Qt::Key_V);
-    QPointer<QWidget> dialog = map->OpenDialog();
+    QPointer<QWidget> dialog = map->openDialog();
     QVERIFY(dialog);
     auto* box = dialog->findChild<QLineEdit*>("txtSave");
     QTest::keyClicks(box, "bob");
@@ -259,7 +259,7 @@ class AutosaveTest : public QObject {
     QVERIFY(map->CommandLabel(Command::EndTurn)->isEnabled());
     // The computer's turn and Bob's upkeep come and go without another box.
     QTest::mouseClick(map->CommandLabel(Command::EndTurn), Qt::LeftButton);
-    QTest::mouseClick(map->Report()->ContinueButton(), Qt::LeftButton);
+    QTest::mouseClick(map->report()->continueButton(), Qt::LeftButton);
     QCOMPARE(t.state().CurrentPlayer, 2);
     Settle(map);
     QCOMPARE(t.messages.told.size(), std::size_t{1});

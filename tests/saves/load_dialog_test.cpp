@@ -74,7 +74,7 @@ class LoadDialogTest : public QObject {
       f.write(text.data(), static_cast<qint64>(text.size()));
     }
     bool Exists(const char* file) { return QFile::exists(QDir(test.saves.path()).filePath(file)); }
-    QListWidget* List() { return dialog->FileList(); }
+    QListWidget* List() { return dialog->fileList(); }
     QStringList Listed() {
       QStringList names;
       for (int i = 0; i < List()->count(); ++i) names << List()->item(i)->text();

@@ -231,7 +231,7 @@ class SaveDialogTest : public QObject {
     });
     MainMapWindow* map = test.session.OpenMainMap();
     QTest::keyClick(map, Qt::Key_V);
-    QPointer<QWidget> dialog = map->OpenDialog();
+    QPointer<QWidget> dialog = map->openDialog();
     QVERIFY(dialog && dialog->objectName() == QStringLiteral("frmSave"));
     QVERIFY(!map->CommandLabel(Command::Save)->isEnabled());
     auto* box = dialog->findChild<QLineEdit*>("txtSave");

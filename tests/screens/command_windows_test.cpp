@@ -54,7 +54,7 @@ class CommandWindowsTest : public QObject {
       QVERIFY2(map->CommandLabel(c.command)->isEnabled(), c.window);
       QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
       QApplication::sendEvent(map, &press);
-      QWidget* window = map->OpenDialog();
+      QWidget* window = map->openDialog();
       QVERIFY2(window, c.window);
       QCOMPARE(window->objectName(), QString::fromLatin1(c.window));
       QVERIFY(window->isVisible());

@@ -235,9 +235,9 @@ PlayedGame PlayWholeGame(std::uint64_t seed) {
   if (!names.Accepted) return {};
   ScriptedRandom random(seed);
   TerritorySelection selection(s, random);
-  view.texts.push_back(selection.Message());
+  view.texts.push_back(selection.message());
   selection.Entr("99", view);
-  view.texts.push_back(selection.Message());
+  view.texts.push_back(selection.message());
   selection.Entr("7", view);
   PlayedGame game;
   for (int step = 0; step < 5000 && !s.GameOver; ++step) {

@@ -59,14 +59,14 @@ class MainMapTest : public QObject {
 
     Key(map, Qt::Key_B, "B");  // a capital letter works like a small one
     QCOMPARE(opened, 1);
-    QWidget* dialog = map->OpenDialog();
+    QWidget* dialog = map->openDialog();
     QVERIFY(dialog && dialog->isVisible());
     for (int c = 0; c < CommandCount; ++c) QVERIFY(!map->CommandLabel(Command(c))->isEnabled());
     Key(map, Qt::Key_B, "b");  // the bar is off while a dialog is open
     QCOMPARE(opened, 1);
 
     QTest::keyClick(dialog, Qt::Key_Escape);
-    QTRY_VERIFY(!map->OpenDialog());
+    QTRY_VERIFY(!map->openDialog());
     QVERIFY(map->CommandLabel(Command::Attack)->isEnabled());
     QVERIFY(map->CommandLabel(Command::Buy)->isEnabled());
 
@@ -87,14 +87,14 @@ class MainMapTest : public QObject {
     MainMapWindow* map = t.session.OpenMainMap();
     QVERIFY(!map->CommandLabel(Command::Attack)->isEnabled());
     Key(map, Qt::Key_A, "a");
-    QVERIFY(!map->OpenDialog());
+    QVERIFY(!map->openDialog());
 
     map->RunCommand(Command::Sell);
     // The player sells out and is put out: only End Turn comes back.
     t.state().Players[0].Eliminated = true;
     t.state().EliminatedCount = 1;
-    map->OpenDialog()->close();
-    QTRY_VERIFY(!map->OpenDialog());
+    map->openDialog()->close();
+    QTRY_VERIFY(!map->openDialog());
     for (int c = 0; c < CommandCount; ++c) {
       QCOMPARE(map->CommandLabel(Command(c))->isEnabled(), Command(c) == Command::EndTurn);
     }
@@ -103,8 +103,8 @@ class MainMapTest : public QObject {
     map->RunCommand(Command::Sell);
     t.state().EliminatedCount = 3;
     t.state().GameOver = true;
-    map->OpenDialog()->close();
-    QTRY_VERIFY(!map->OpenDialog());
+    map->openDialog()->close();
+    QTRY_VERIFY(!map->openDialog());
     for (int c = 0; c < CommandCount; ++c) QVERIFY(!map->CommandLabel(Command(c))->isEnabled());
     delete map;
   }
@@ -139,7 +139,7 @@ class MainMapTest : public QObject {
     s.Territories[40].HasDefense = true;         // Western Australia: factory and defense
     testing::Give(s, 41, 2, 5, 3, false, true);  // Eastern Australia: defense only
     MainMapWindow* map = t.session.OpenMainMap();
-    MapView* view = map->Map();
+    MapView* view = map->map();
     struct Case {
       int territory;
       QPoint owner;
@@ -156,11 +156,11 @@ class MainMapTest : public QObject {
       const Territory& terr = s.Territories[c.territory];
       QVERIFY(view->OwnerMarker(c.territory)->isVisible());
       QCOMPARE(view->OwnerMarker(c.territory)->pos(), c.owner);
-      QCOMPARE(view->OwnerMarker(c.territory)->Source(), SvgPicture::PlayerPicture(terr.Owner));
+      QCOMPARE(view->OwnerMarker(c.territory)->source(), SvgPicture::PlayerPicture(terr.Owner));
       QCOMPARE(view->BuildingMarker(c.territory)->isVisible(), !c.building.isEmpty());
       if (!c.building.isEmpty()) {
         QCOMPARE(view->BuildingMarker(c.territory)->pos(), QPoint(terr.MapX, terr.MapY));
-        QCOMPARE(view->BuildingMarker(c.territory)->Source(), c.building);
+        QCOMPARE(view->BuildingMarker(c.territory)->source(), c.building);
       }
       QCOMPARE(view->Caption(c.territory)->pos(), QPoint(terr.MapX - 28, terr.MapY + 12));
       QCOMPARE(view->Caption(c.territory)->text(), c.caption);
@@ -177,7 +177,7 @@ class MainMapTest : public QObject {
     QCOMPARE(view->OwnerMarker(4)->pos(), QPoint(275, 47));
     QVERIFY(!view->BuildingMarker(4)->isVisible());
     QCOMPARE(view->OwnerMarker(40)->pos(), QPoint(590, 288));
-    QCOMPARE(view->OwnerMarker(40)->Source(), SvgPicture::PlayerPicture(1));
+    QCOMPARE(view->OwnerMarker(40)->source(), SvgPicture::PlayerPicture(1));
     testing::SaveShot(map, "map_refresh");
     s.GameOver = true;
     delete map;
@@ -187,7 +187,7 @@ class MainMapTest : public QObject {
     testing::TestSession t;
     LoadedGame(t.state());
     MainMapWindow* map = t.session.OpenMainMap();
-    ReportWindow* report = map->Report();
+    ReportWindow* report = map->report();
     QTest::mouseClick(map->CommandLabel(Command::EndTurn), Qt::LeftButton);
     QCOMPARE(t.state().CurrentPlayer, 1);
     QVERIFY(report->isVisible());
@@ -200,7 +200,7 @@ class MainMapTest : public QObject {
     QVERIFY(report->isVisible());
     QCOMPARE(report->windowTitle(), QString("Computer player CompPlayer3's status"));
 
-    QTest::mouseClick(report->ContinueButton(), Qt::LeftButton);
+    QTest::mouseClick(report->continueButton(), Qt::LeftButton);
     QCOMPARE(t.state().CurrentPlayer, 0);
     QVERIFY(report->isVisible());
     QCOMPARE(report->windowTitle(), QString("Tarnovia - Upkeep"));
@@ -233,8 +233,8 @@ class MainMapTest : public QObject {
     QVERIFY(t.state().GameOver);
     QCOMPARE(t.messages.LastTold(), std::string("Player 2, CompPlayer2, you win the game!"));
     QVERIFY(map->findChild<SvgPicture*>("imgGameOver")->isVisible());
-    QTest::keyClick(map->Report(), Qt::Key_Return);
-    QVERIFY(!map->Report()->isVisible());
+    QTest::keyClick(map->report(), Qt::Key_Return);
+    QVERIFY(!map->report()->isVisible());
     for (int c = 0; c < CommandCount; ++c) QVERIFY(!map->CommandLabel(Command(c))->isEnabled());
     testing::SaveShot(map, "map_game_over");
     // Game over: the window closes without a question.
@@ -258,7 +258,7 @@ class MainMapTest : public QObject {
     EndTurn(s, t.session.random(), *map);
     QVERIFY(s.Players[0].Eliminated);
     QVERIFY(!s.GameOver);
-    QTest::keyClick(map->Report(), Qt::Key_Return);
+    QTest::keyClick(map->report(), Qt::Key_Return);
     for (int c = 0; c < CommandCount; ++c) {
       QCOMPARE(map->CommandLabel(Command(c))->isEnabled(), Command(c) == Command::EndTurn);
     }

@@ -32,7 +32,7 @@ class SoundPlayerTest : public QObject {
     player.Play(ClipGun);
     player.Play("NOSUCHCLIP");
     player.Play(ClipBeep);
-    QCOMPARE(player.LastClip(), std::string(ClipBeep));
+    QCOMPARE(player.lastClip(), std::string(ClipBeep));
     QCOMPARE(player.PlayCount(), 2);
     // The clips queued by Prepare come after the first plays without trouble.
     QCoreApplication::processEvents();
@@ -43,7 +43,7 @@ class SoundPlayerTest : public QObject {
     player.SetMuted(true);
     player.Prepare();
     player.Play(ClipExplode);
-    QCOMPARE(player.LastClip(), std::string(ClipExplode));
+    QCOMPARE(player.lastClip(), std::string(ClipExplode));
     QCOMPARE(player.PlayCount(), 1);
   }
 

@@ -56,7 +56,7 @@ class StatusWindowTest : public QObject {
     QCOMPARE(Text("lblNuc"), QStringLiteral("0\nDeveloping nuke..."));
     QCOMPARE(Text("lblAM"), QStringLiteral("2 / 1"));
     QCOMPARE(Text("lblUpkeep"), QStringLiteral("+ $19"));
-    QCOMPARE(win_->findChild<SvgPicture*>("img1")->Source(), QStringLiteral(":/player1.svg"));
+    QCOMPARE(win_->findChild<SvgPicture*>("img1")->source(), QStringLiteral(":/player1.svg"));
     testing::SaveShot(win_.get(), QStringLiteral("shot-status"));
   }
 
