@@ -20,6 +20,11 @@ void ShowOnView(GameView& view, const Outcome& outcome) {
   } else if (outcome.Details) {
     view.ShowReport(*outcome.Details);
   }
+  if (!outcome.LineTitle.empty()) {
+    std::string line = outcome.Text;
+    while (!line.empty() && line.back() == LineBreak) line.pop_back();
+    view.TellInDialog(Report{outcome.LineTitle, line, {}, std::nullopt});
+  }
 }
 
 }  // namespace tarnovia

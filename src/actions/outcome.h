@@ -26,6 +26,9 @@ struct Outcome {
   // A message in place of the report, when the action ended the game with nobody left.
   std::optional<std::string> Announcement;
   bool MapChanged = false;
+  // The title of the dialog whose line (Text) tells of the action made, for the chronicle; empty
+  // when the line says nothing worth keeping.
+  std::string LineTitle;
   // The clip that goes with it; empty for none.
   std::string Sound;
 

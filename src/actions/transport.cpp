@@ -74,8 +74,10 @@ Outcome Transport(GameState& state, std::string_view from, std::string_view to,
   TakeOwnership(state, *destination, state.CurrentPlayer);
   --state.Current().MovesLeft;
   if (src.Troops == 0 && src.Tanks == 0) ReleaseTerritory(state, *source);
-  return Outcome::Made(
+  Outcome made = Outcome::Made(
       true, Fill(Tr("tarnovia::Transport", "Move to %1 was successful."), TerritoryName(dst)));
+  made.LineTitle = Tr("tarnovia::TransportDialog", "Tarnovia - Transport");
+  return made;
 }
 
 }  // namespace tarnovia

@@ -8,6 +8,12 @@
 namespace tarnovia {
 namespace {
 
+// An upgrade or a building made, its result line kept in the chronicle under the dialog's title.
+Outcome Kept(Outcome made) {
+  made.LineTitle = Tr("tarnovia::UpgradeDialog", "Tarnovia - Upgrade");
+  return made;
+}
+
 struct TrackInfo {
   const char* current;   // "Current Economy upgrade: %1"
   const char* complete;  // "Level %1 Economy upgrade complete."
@@ -89,8 +95,8 @@ Outcome Build(GameState& s, std::string_view text, const Building& b) {
   place.*b.flag = true;
   me.Factories = *count;
   me.Money = *Store16(me.Money - b.price);
-  return Outcome::Made(true,
-                       Fill(Tr("tarnovia::Upgrade", b.builtIn), TerritoryName(place)) + LineBreak);
+  return Kept(Outcome::Made(
+      true, Fill(Tr("tarnovia::Upgrade", b.builtIn), TerritoryName(place)) + LineBreak));
 }
 
 }  // namespace
@@ -124,8 +130,8 @@ Outcome BuyUpgrade(GameState& s, UpgradeTrack track) {
   }
   me.*info.level = static_cast<i16>(level + 1);
   me.Money = *Store16(me.Money - *price);
-  return Outcome::Made(false,
-                       Fill(Tr("tarnovia::Upgrade", info.complete), Num(level + 1)) + LineBreak);
+  return Kept(Outcome::Made(
+      false, Fill(Tr("tarnovia::Upgrade", info.complete), Num(level + 1)) + LineBreak));
 }
 
 Outcome BuildFactory(GameState& s, std::string_view territory) {

@@ -48,8 +48,10 @@ ReportKind KindOf(const Report& report, const GameState& state) {
   const std::string& t = report.Title;
   // The titles as the player's language writes them (English unless another is chosen).
   if (t == Tr("tarnovia::Upkeep", "Tarnovia - Upkeep")) return ReportKind::Upkeep;
-  if (t == Tr("tarnovia::Buy", "Tarnovia - Buy") || t == Tr("tarnovia::Sell", "Tarnovia - Sell"))
+  if (t == Tr("tarnovia::Buy", "Tarnovia - Buy") || t == Tr("tarnovia::Sell", "Tarnovia - Sell") ||
+      t == Tr("tarnovia::UpgradeDialog", "Tarnovia - Upgrade"))
     return ReportKind::Trade;
+  if (t == Tr("tarnovia::TransportDialog", "Tarnovia - Transport")) return ReportKind::Move;
   if (t == Tr("tarnovia::Attack", "Tarnovia - Battle Results") ||
       t == Tr("tarnovia::Strike", "Tarnovia - Nuclear Strike Results"))
     return ReportKind::Battle;

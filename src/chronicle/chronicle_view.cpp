@@ -47,4 +47,9 @@ void ChronicleView::HumanTurnReady() {
   inner_->HumanTurnReady();
 }
 
+void ChronicleView::TellInDialog(const Report& line) {
+  chronicle_.RecordReport(state_, line);
+  inner_->TellInDialog(line);
+}
+
 }  // namespace tarnovia

@@ -25,6 +25,7 @@ class ChronicleView : public GameView {
   void Announce(const std::string& text) override;
   void PlaySound(const std::string& clip) override;
   void HumanTurnReady() override;
+  void TellInDialog(const Report& line) override;
 
  private:
   Chronicle& chronicle_;

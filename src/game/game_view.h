@@ -84,6 +84,9 @@ class GameView {
   virtual void PlaySound(const std::string& clip) = 0;
   // A human's turn is settled and shown, ready to be played: the moment the game keeps a copy.
   virtual void HumanTurnReady() {}
+  // What a dialog's own line says of an action made (a move, an upgrade). The dialog shows it;
+  // only the chronicle keeps it.
+  virtual void TellInDialog(const Report& line) { (void)line; }
 };
 
 // A view that does nothing, for simulations and benchmarks.

@@ -113,7 +113,9 @@ TEST(Transport, MovesCarryWholeUnits) {
     GameState expected = s;
     RecordingView view;
     const Outcome r = Tran(s, view, "6", "2", c.troops, c.tanks);
-    EXPECT_EQ(r, Outcome::Made(true, "Move to Vancouver Territory was successful.")) << c.why;
+    Outcome made = Outcome::Made(true, "Move to Vancouver Territory was successful.");
+    made.LineTitle = "Tarnovia - Transport";
+    EXPECT_EQ(r, made) << c.why;
     expected.Territories[5].Troops = static_cast<i16>(10 - c.troopsMoved);
     expected.Territories[5].Tanks = static_cast<i16>(4 - c.tanksMoved);
     Territory& vancouver = expected.Territories[1];

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "actions/buy.h"
+#include "actions/transport.h"
+#include "actions/upgrade.h"
 #include "chronicle/chronicle_export.h"
 #include "chronicle/chronicle_file.h"
 #include "chronicle/chronicle_view.h"
@@ -221,6 +223,8 @@ TEST(Chronicle, ReportsAreSortedIntoTheirKinds) {
       {"Tarnovia - Upkeep", 0, ReportKind::Upkeep},
       {"Tarnovia - Buy", std::nullopt, ReportKind::Trade},
       {"Tarnovia - Sell", std::nullopt, ReportKind::Trade},
+      {"Tarnovia - Upgrade", std::nullopt, ReportKind::Trade},
+      {"Tarnovia - Transport", std::nullopt, ReportKind::Move},
       {"Tarnovia - Battle Results", std::nullopt, ReportKind::Battle},
       {"Tarnovia - Nuclear Strike Results", std::nullopt, ReportKind::Battle},
       {"Computer player Zed's status", 1, ReportKind::Computer},
@@ -234,6 +238,33 @@ TEST(Chronicle, ReportsAreSortedIntoTheirKinds) {
   for (const Case& c : cases) {
     EXPECT_EQ(KindOf(Report{c.title, "", "", c.picture}, s), c.kind) << c.title;
   }
+}
+
+// A move and an upgrade tell their result only in their dialog's line; the story keeps that line
+// under the dialog's title, and a refusal or a beep leaves nothing in it.
+TEST(Chronicle, MovesAndUpgradesAreKeptAsTheirDialogsTellThem) {
+  GameState s = testing::NewGame(2);
+  testing::Give(s, 5, 0, 10, 4, true, true);  // Western USA
+  s.Players[0].MovesLeft = 2;
+  s.Players[0].Money = 500;
+  Chronicle chronicle;
+  NullView screen;
+  ChronicleView view(chronicle, s, screen);
+  view.SetMainTitle("Tarnovia - Ann's turn");
+  ShowOnView(view, Transport(s, "6", "7", "abc", ""));
+  ShowOnView(view, BuyUpgrade(s, UpgradeTrack::Economy));
+  ShowOnView(view, Transport(s, "6", "7", "3", "1"));
+  ShowOnView(view, Transport(s, "6", "8", "99", ""));
+  ASSERT_EQ(chronicle.Entries().size(), 2u);
+  const ChronicleEntry& upgrade = chronicle.Entries()[0];
+  const ChronicleEntry& move = chronicle.Entries()[1];
+  EXPECT_EQ(upgrade.Kind, ReportKind::Trade);
+  EXPECT_EQ(chronicle.ShownOf(upgrade),
+            (Report{"Tarnovia - Upgrade", "Level 1 Economy upgrade complete.", "", std::nullopt}));
+  EXPECT_EQ(move.Kind, ReportKind::Move);
+  EXPECT_EQ(
+      chronicle.ShownOf(move),
+      (Report{"Tarnovia - Transport", "Move to Midwest USA was successful.", "", std::nullopt}));
 }
 
 // A small chronicle of two players over two rounds, one report each turn.
