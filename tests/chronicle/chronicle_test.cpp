@@ -255,9 +255,9 @@ TEST(Chronicle, MovesAndUpgradesAreKeptAsTheirDialogsTellThem) {
   ShowOnView(view, BuyUpgrade(s, UpgradeTrack::Economy));
   ShowOnView(view, Transport(s, "6", "7", "3", "1"));
   ShowOnView(view, Transport(s, "6", "8", "99", ""));
-  ASSERT_EQ(chronicle.Entries().size(), 2u);
-  const ChronicleEntry& upgrade = chronicle.Entries()[0];
-  const ChronicleEntry& move = chronicle.Entries()[1];
+  ASSERT_EQ(chronicle.entries().size(), 2u);
+  const ChronicleEntry& upgrade = chronicle.entries()[0];
+  const ChronicleEntry& move = chronicle.entries()[1];
   EXPECT_EQ(upgrade.Kind, ReportKind::Trade);
   EXPECT_EQ(chronicle.ShownOf(upgrade),
             (Report{"Tarnovia - Upgrade", "Level 1 Economy upgrade complete.", "", std::nullopt}));
