@@ -23,6 +23,19 @@ QString Css(const QColor& colour) {
   return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
+namespace {
+
+// The slim scroll bar of the report and the chronicle's log.
+QString ScrollBarStyle() {
+  return QStringLiteral(
+             "QScrollBar:vertical { background: %1; width: 10px; }"
+             "QScrollBar::handle:vertical { background: %2; min-height: 20px; }"
+             "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }")
+      .arg(Css(ControlBackground), Css(Selection));
+}
+
+}  // namespace
+
 QString EntryStyle() {
   return QStringLiteral(
              "QLineEdit { color: %1; background: %2; border: 1px solid %3;"
@@ -50,12 +63,9 @@ QString FileListStyle() {
 }
 
 QString ReportScrollStyle() {
-  return QStringLiteral(
-             "QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }"
-             "QScrollBar:vertical { background: %2; width: 10px; }"
-             "QScrollBar::handle:vertical { background: %3; min-height: 20px; }"
-             "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }")
-      .arg(Css(Background), Css(ControlBackground), Css(Selection));
+  return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }")
+             .arg(Css(Background)) +
+         ScrollBarStyle();
 }
 
 QString ReportTextStyle() {
@@ -71,13 +81,9 @@ QString ComboStyle() {
 }
 
 QString LogStyle() {
-  return QStringLiteral(
-             "QPlainTextEdit { color: %1; background: %2; border: 1px solid %3; }"
-             "QScrollBar:vertical { background: %4; width: 10px; }"
-             "QScrollBar::handle:vertical { background: %5; min-height: 20px; }"
-             "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }")
-      .arg(Css(ReportText), Css(Background), Css(DialogEdge), Css(ControlBackground),
-           Css(Selection));
+  return QStringLiteral("QPlainTextEdit { color: %1; background: %2; border: 1px solid %3; }")
+             .arg(Css(ReportText), Css(Background), Css(DialogEdge)) +
+         ScrollBarStyle();
 }
 
 QString BackgroundStyle(const QColor& colour) {
