@@ -128,7 +128,7 @@ void NewGameWindow::Cont() {
     return;
   }
   gameStarting_ = true;
-  session().OpenMainMap();
+  session().OpenMainMap()->FreeOncePainted(this);
   CloseQuietly();
 }
 

@@ -13,6 +13,7 @@
 #include "saves/saved_game.h"
 #include "screens/game_session.h"
 #include "screens/look.h"
+#include "screens/main_map_window.h"
 #include "screens/messages.h"
 
 namespace tarnovia {
@@ -101,8 +102,12 @@ void LoadDialog::Load() {
   }
   ReadChronicleBeside(path, text, session().State, session().chronicle());
   loaded_ = true;
-  session().OpenMainMap();
-  if (title_) title_->close();
+  MainMapWindow* map = session().OpenMainMap();
+  if (title_) {
+    map->FreeOncePainted(title_);
+    title_->close();
+  }
+  map->FreeOncePainted(this);
   CloseQuietly();
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <iterator>
+#include <utility>
 
 #include "chronicle/chronicle_window.h"
 #include "flow/select_window.h"
@@ -81,6 +82,7 @@ MainMapWindow::MainMapWindow(GameSession& session)
 
 MainMapWindow::~MainMapWindow() {
   if (&session().innerView() == this) session().SetView(nullptr);
+  FreeClosedWindows();
 }
 
 void MainMapWindow::Open() {
@@ -106,6 +108,31 @@ void MainMapWindow::OpenSelection() {
   select->setAttribute(Qt::WA_DeleteOnClose);
   selection_ = select;
   select->ShowCentred();
+}
+
+void MainMapWindow::DrawTextsAhead(QPainter& painter) {
+  for (LabelButton* label : labels_) label->render(&painter, label->pos());
+  map_->DrawTextsAhead(painter);
+}
+
+void MainMapWindow::FreeOncePainted(QWidget* window) {
+  if (!window || !window->testAttribute(Qt::WA_DeleteOnClose)) return;
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  toFree_.append(window);
+}
+
+void MainMapWindow::FreeClosedWindows() {
+  for (const QPointer<QWidget>& window : std::exchange(toFree_, {})) {
+    if (window) window->deleteLater();
+  }
+}
+
+void MainMapWindow::paintEvent(QPaintEvent* event) {
+  GameWindow::paintEvent(event);
+  // Once this paint has reached the screen.
+  if (!toFree_.isEmpty()) {
+    QMetaObject::invokeMethod(this, &MainMapWindow::FreeClosedWindows, Qt::QueuedConnection);
+  }
 }
 
 void MainMapWindow::RunCommand(Command command) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <array>
 
@@ -7,6 +8,7 @@
 #include "saves/autosave.h"
 #include "screens/game_window.h"
 
+class QPainter;
 class QTimer;
 
 namespace tarnovia {
@@ -38,6 +40,12 @@ class MainMapWindow : public GameWindow, public GameView {
   QWidget* openDialog() const { return dialog_; }
   // The territory selection of a new game, opened by the start timer.
   void OpenSelection();
+  // Draws the bar's captions and the map's figures once, hidden, so that their letters are
+  // ready for the first paint.
+  void DrawTextsAhead(QPainter& painter);
+  // A window that closes as the map opens (the title screen, the load or new-game window) is
+  // freed once the map is painted: freeing it first would keep the player waiting for the map.
+  void FreeOncePainted(QWidget* window);
 
   // GameView
   void SetCommandsEnabled(CommandSet commands) override;
@@ -54,8 +62,11 @@ class MainMapWindow : public GameWindow, public GameView {
   bool CanClose() override;
   void Closed() override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void FreeClosedWindows();
+
   MapView* map_;
   SvgPicture* imgGameOver_;
   ReportWindow* report_;
@@ -63,6 +74,7 @@ class MainMapWindow : public GameWindow, public GameView {
   std::array<LabelButton*, CommandCount> labels_{};
   QPointer<QWidget> dialog_;
   QPointer<QWidget> selection_;
+  QList<QPointer<QWidget>> toFree_;
   Autosave autosave_;
 };
 

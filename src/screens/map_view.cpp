@@ -61,6 +61,16 @@ void MapView::DrawAhead(qreal ratio) {
   }
 }
 
+void MapView::DrawTextsAhead(QPainter& painter) const {
+  const QLabel* model = lblCntry_[0];
+  QLabel sample(QStringLiteral("0123456789/"));
+  sample.setFont(model->font());
+  sample.setPalette(model->palette());
+  sample.setAlignment(model->alignment());
+  sample.resize(model->size());
+  sample.render(&painter, QPoint(0, 0));
+}
+
 QString MapView::BuildingPicture(bool factory, bool defense) {
   if (factory && defense) return QStringLiteral(":/building_both.svg");
   if (factory) return QStringLiteral(":/building_factory.svg");

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 
 class QLabel;
+class QPainter;
 
 namespace tarnovia {
 
@@ -29,6 +30,9 @@ class MapView : public QWidget {
   int TerritoryAt(const QPoint& pos) const;
   // What the tooltip over a territory tells.
   QString Describe(int territory) const;
+
+  // Draws a caption of every figure once, hidden, so that its letters are ready.
+  void DrawTextsAhead(QPainter& painter) const;
 
   static QString BuildingPicture(bool factory, bool defense);
   // Starts drawing the map and its markers for a screen of that density on worker threads.

@@ -42,7 +42,9 @@ class PaintClock : public QObject {
     if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType()) {
       Note("release", watched->objectName());
     } else if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-               static_cast<QWidget*>(watched)->isWindow() && !painted_.contains(watched)) {
+               static_cast<QWidget*>(watched)->isWindow() &&
+               static_cast<QWidget*>(watched)->isVisible() && !painted_.contains(watched)) {
+      // A window drawn ahead while hidden is not yet on screen.
       painted_.insert(watched);
       // Noted once the paint is done and sent to the screen, when the event loop comes back.
       const QString name = watched->objectName();

@@ -185,8 +185,11 @@ class LoadDialogTest : public QObject {
     // Bob has not ended a turn yet, so he may not attack.
     QVERIFY(map->CommandLabel(Command::Buy)->isEnabled());
     QVERIFY(!map->CommandLabel(Command::Attack)->isEnabled());
-    QVERIFY(!f.title);
-    QVERIFY(!f.dialog);
+    // The title screen and the dialog are gone from the screen at once, and freed once the map
+    // has been painted, so that the player does not wait for it.
+    QVERIFY(f.title && !f.title->isVisible());
+    QVERIFY(f.dialog && !f.dialog->isVisible());
+    QTRY_VERIFY(!f.title && !f.dialog);
   }
 
   void aDoubleClickLoads() {
@@ -200,7 +203,7 @@ class LoadDialogTest : public QObject {
     f.Settle();
     QVERIFY(f.test.state().GameLoaded);
     QVERIFY(f.test.session.mainMap());
-    QVERIFY(!f.dialog);
+    QTRY_VERIFY(!f.dialog);
   }
 
   void aDamagedGameIsRefusedAndTheDialogStays() {

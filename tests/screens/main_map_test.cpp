@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -75,6 +76,36 @@ class MainMapTest : public QObject {
     QVERIFY(map->CommandLabel(Command::Buy)->isEnabled());
     t.state().GameOver = true;
     delete map;
+  }
+
+  void windowsClosedAsTheMapOpensAreFreedOnceItIsPainted() {
+    testing::TestSession t;
+    LoadedGame(t.state());
+    auto* before = new QWidget;  // the window the map takes the place of
+    before->setAttribute(Qt::WA_DeleteOnClose);
+    before->show();
+    QPointer<QWidget> kept = new QWidget;  // not freed on close: it stays its owner's
+    QPointer<QWidget> closed = before;
+    MainMapWindow* map = t.session.OpenMainMap();
+    map->FreeOncePainted(before);
+    map->FreeOncePainted(kept);
+    before->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed && !closed->isVisible());  // off the screen, not yet freed
+    QTRY_VERIFY(!closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(kept);
+    delete kept;
+
+    // A map that goes before it is painted frees them as it goes.
+    auto* later = new QWidget;
+    later->setAttribute(Qt::WA_DeleteOnClose);
+    closed = later;
+    map->FreeOncePainted(later);
+    t.state().GameOver = true;
+    delete map;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closed);
   }
 
   void firstTurnKeepsAttackOffAndHandBackFollowsTheRules() {

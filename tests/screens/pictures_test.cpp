@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBackingStore>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QTest>
@@ -93,6 +94,9 @@ class PicturesTest : public QObject {
     }
     QVERIFY(prepared);
     QVERIFY(!prepared->isVisible());
+    // Its screen memory is taken ahead, at the window's size.
+    QVERIFY(prepared->backingStore());
+    QCOMPARE(prepared->backingStore()->size(), prepared->size());
     // Until it opens, the rules do not talk to it.
     QVERIFY(!t.session.mainMap());
     QVERIFY(dynamic_cast<MainMapWindow*>(&t.session.view()) == nullptr);
