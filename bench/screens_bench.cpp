@@ -131,6 +131,29 @@ void OpenMainMap(benchmark::State& bench) {
 }
 BENCHMARK(OpenMainMap)->Unit(benchmark::kMillisecond);
 
+// The same for the map as the game opens it: built, styled and given its screen memory while
+// the title screen is up, so that the click pays only for showing and painting it.
+void OpenPreparedMainMap(benchmark::State& bench) {
+  OpenGame game;
+  game.test.session.SetView(nullptr);
+  game.map.reset();
+  MapPicture::Prepare(1.0);
+  MapPicture::Finish();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    game.test.session.PrepareMainMap();
+    QCoreApplication::processEvents();
+    bench.ResumeTiming();
+    game.test.session.OpenMainMap();
+    QCoreApplication::processEvents();
+    bench.PauseTiming();
+    delete game.test.session.mainMap();
+    QCoreApplication::processEvents();
+    bench.ResumeTiming();
+  }
+}
+BENCHMARK(OpenPreparedMainMap)->Unit(benchmark::kMillisecond);
+
 // Drawing the map picture itself, which the player no longer waits for.
 void DrawMapPicture(benchmark::State& bench) {
   for (auto _ : bench) benchmark::DoNotOptimize(MapPicture::Draw(1.0));

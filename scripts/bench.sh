@@ -18,16 +18,20 @@ echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 echo "Medians of 5 repetitions, Release build"
 status=0
 for bench in "${benches[@]}"; do
-  echo
-  echo "== $(basename "$bench")"
   if ! out=$("$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
              "$@" 2>/dev/null); then
+    echo
+    echo "== $(basename "$bench")"
     echo "$out"
     echo "$(basename "$bench") failed" >&2
     status=1
     continue
   fi
-  printf '%s\n' "$out" | grep -E '^(Benchmark|-{10})' | head -2
+  # A filter may leave nothing of this one.
+  grep -qE '_median|ERROR' <<<"$out" || continue
+  echo
+  echo "== $(basename "$bench")"
+  printf '%s\n' "$out" | grep -E '^(Benchmark|-{10})' | head -2 || true
   printf '%s\n' "$out" | grep -E '_median|ERROR' || true
 done
 exit $status

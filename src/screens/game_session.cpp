@@ -1,14 +1,12 @@
 #include "screens/game_session.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "flow/turn_cycle.h"
-#include "screens/look.h"
 #include "screens/main_map_window.h"
 #include "screens/messages.h"
 #include "screens/sound_player.h"
@@ -76,18 +74,8 @@ void GameSession::PrepareMainMap() {
   // Styled, and its window system's window made, too.
   preparedMap_->ensurePolished();
   preparedMap_->winId();
-  // Its screen memory taken and drawn into once, so the first paint finds it ready.
-  if (QBackingStore* store = preparedMap_->backingStore()) {
-    const QRect all(QPoint(0, 0), preparedMap_->size());
-    store->resize(all.size());
-    store->beginPaint(all);
-    if (QPaintDevice* device = store->paintDevice()) {
-      QPainter p(device);
-      p.fillRect(all, look::Background);
-      preparedMap_->DrawTextsAhead(p);
-    }
-    store->endPaint();
-  }
+  // Its screen memory a moment later: the title screen waits less at a time.
+  QTimer::singleShot(0, preparedMap_.get(), [map = preparedMap_.get()] { map->PrepareScreen(); });
 }
 
 MainMapWindow* GameSession::OpenMainMap() {

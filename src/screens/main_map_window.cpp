@@ -1,7 +1,9 @@
 #include "screens/main_map_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 #include <iterator>
 #include <utility>
@@ -110,9 +112,21 @@ void MainMapWindow::OpenSelection() {
   select->ShowCentred();
 }
 
-void MainMapWindow::DrawTextsAhead(QPainter& painter) {
-  for (LabelButton* label : labels_) label->render(&painter, label->pos());
-  map_->DrawTextsAhead(painter);
+void MainMapWindow::PrepareScreen() {
+  // Once shown, the screen memory is the window system's to paint.
+  if (isVisible()) return;
+  QBackingStore* store = backingStore();
+  if (!store) return;
+  const QRect all(QPoint(0, 0), size());
+  store->resize(all.size());
+  store->beginPaint(all);
+  if (QPaintDevice* device = store->paintDevice()) {
+    QPainter p(device);
+    p.fillRect(all, look::Background);
+    for (LabelButton* label : labels_) label->render(&p, label->pos());
+    map_->DrawTextsAhead(p);
+  }
+  store->endPaint();
 }
 
 void MainMapWindow::FreeOncePainted(QWidget* window) {

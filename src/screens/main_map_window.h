@@ -8,7 +8,6 @@
 #include "saves/autosave.h"
 #include "screens/game_window.h"
 
-class QPainter;
 class QTimer;
 
 namespace tarnovia {
@@ -40,9 +39,9 @@ class MainMapWindow : public GameWindow, public GameView {
   QWidget* openDialog() const { return dialog_; }
   // The territory selection of a new game, opened by the start timer.
   void OpenSelection();
-  // Draws the bar's captions and the map's figures once, hidden, so that their letters are
-  // ready for the first paint.
-  void DrawTextsAhead(QPainter& painter);
+  // While hidden: takes the window's screen memory and draws the bar's captions and the map's
+  // figures into it once, so that the first paint finds memory and letters ready.
+  void PrepareScreen();
   // A window that closes as the map opens (the title screen, the load or new-game window) is
   // freed once the map is painted: freeing it first would keep the player waiting for the map.
   void FreeOncePainted(QWidget* window);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
@@ -34,12 +35,24 @@ QSvgRenderer* SvgPicture::Renderer(const QString& resource) {
   return renderer;
 }
 
+namespace {
+
+// Read as PNG and nothing else: left to guess, Qt first loads every image plugin it has (GIF,
+// ICO, JPEG, SVG) to ask each.
+QImage ReadPng(const QString& resource) {
+  QImageReader reader(resource, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+}  // namespace
+
 QIcon SvgPicture::WindowIcon() {
   // Drawn from the vector picture, the window system's sizes took 20 ms of the main thread.
   QIcon icon;
   for (int size : {16, 32, 64, 128}) {
-    const QString drawn = QStringLiteral(":/drawn/icon-%1x%1@1.png").arg(size);
-    if (QFileInfo::exists(drawn)) icon.addFile(drawn, QSize(size, size));
+    const QImage drawn = ReadPng(QStringLiteral(":/drawn/icon-%1x%1@1.png").arg(size));
+    if (!drawn.isNull()) icon.addPixmap(QPixmap::fromImage(drawn));
   }
   return icon.isNull() ? QIcon(QStringLiteral(":/icon.svg")) : icon;
 }
@@ -89,8 +102,7 @@ QPixmap DrawnAtBuild(const QString& resource, QSize size, qreal ratio) {
                            .arg(size.width())
                            .arg(size.height())
                            .arg(static_cast<int>(ratio));
-  if (!QFileInfo::exists(name)) return {};
-  QPixmap picture(name);
+  QPixmap picture = QPixmap::fromImage(ReadPng(name));
   if (picture.size() != size * ratio) return {};
   picture.setDevicePixelRatio(ratio);
   return picture;

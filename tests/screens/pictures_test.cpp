@@ -96,7 +96,7 @@ class PicturesTest : public QObject {
     QVERIFY(!prepared->isVisible());
     // Its screen memory is taken ahead, at the window's size.
     QVERIFY(prepared->backingStore());
-    QCOMPARE(prepared->backingStore()->size(), prepared->size());
+    QTRY_COMPARE(prepared->backingStore()->size(), prepared->size());
     // Until it opens, the rules do not talk to it.
     QVERIFY(!t.session.mainMap());
     QVERIFY(dynamic_cast<MainMapWindow*>(&t.session.view()) == nullptr);

@@ -37,6 +37,12 @@ windows=$(xdotool search --onlyvisible --pid "$second" 2>/dev/null | wc -l || tr
 [ "$windows" = 0 ] || fail "the second copy showed a window"
 echo "smoke: second copy ended in ${ms} ms without a window"
 
+# The game's pictures are read as what they are: no image plugin is loaded to guess (by now the
+# window icon is set too).
+if grep -q 'plugins/imageformats/' "/proc/$first/maps"; then
+  fail "image plugins were loaded: $(grep -o '[^/]*imageformats/[^ ]*' "/proc/$first/maps" | sort -u | tr '\n' ' ')"
+fi
+
 # Exit on the title screen ends the program.
 xdotool mousemove $((X + 290)) $((Y + 185)) click 1
 for _ in $(seq 1 50); do
