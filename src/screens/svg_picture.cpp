@@ -51,8 +51,8 @@ QIcon SvgPicture::WindowIcon() {
   // Drawn from the vector picture, the window system's sizes took 20 ms of the main thread.
   QIcon icon;
   for (int size : {16, 32, 64, 128}) {
-    const QImage drawn = ReadPng(QStringLiteral(":/drawn/icon-%1x%1@1.png").arg(size));
-    if (!drawn.isNull()) icon.addPixmap(QPixmap::fromImage(drawn));
+    const QString drawn = QStringLiteral(":/drawn/icon-%1x%1@1.png").arg(size);
+    if (QFileInfo::exists(drawn)) icon.addPixmap(QPixmap::fromImage(ReadPng(drawn)));
   }
   return icon.isNull() ? QIcon(QStringLiteral(":/icon.svg")) : icon;
 }
@@ -102,6 +102,7 @@ QPixmap DrawnAtBuild(const QString& resource, QSize size, qreal ratio) {
                            .arg(size.width())
                            .arg(size.height())
                            .arg(static_cast<int>(ratio));
+  if (!QFileInfo::exists(name)) return {};
   QPixmap picture = QPixmap::fromImage(ReadPng(name));
   if (picture.size() != size * ratio) return {};
   picture.setDevicePixelRatio(ratio);
