@@ -2,6 +2,7 @@
 #include <QBackingStore>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "screens/look.h"
@@ -127,6 +128,8 @@ class PicturesTest : public QObject {
   }
 
   void PicturesAreDrawnOncePerSizeAndDensity() {
+    // A picture the build did not draw is drawn here, without a word in the log.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     const QString player = SvgPicture::PlayerPicture(2);
     const QPixmap a = SvgPicture::Drawn(player, QSize(10, 10), 1.0);
     QCOMPARE(SvgPicture::Drawn(player, QSize(10, 10), 1.0).cacheKey(), a.cacheKey());
