@@ -102,7 +102,8 @@ else
   chmod a-w "$prefix/bin"
   runas=""
 fi
-xvfb-run -a -s "-ac -screen 0 1024x768x24" \
+# -noreset: left without clients between two starts, Xvfb would reset and refuse the next one.
+xvfb-run -a -s "-ac -noreset -screen 0 1024x768x24" \
   bash "$0" --inside "$prefix/bin/tarnovia" "$home" "$runas"
 if compgen -G "$prefix/bin/*.tns" >/dev/null; then fail "a saved game landed in the program's folder"; fi
 [ "$(id -u)" -eq 0 ] || chmod u+w "$prefix/bin"

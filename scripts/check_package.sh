@@ -328,7 +328,8 @@ play() {
   local shots=$cache/shots
   rm -rf "$shots"
   mkdir -p "$shots"
-  xvfb-run -a -s "-ac -screen 0 1024x768x24" \
+  # -noreset: left without clients between two starts, Xvfb would reset and refuse the next one.
+  xvfb-run -a -s "-ac -noreset -screen 0 1024x768x24" \
     bash "$0" --inside "$sysroot" "$uid" "$shots" "$command"
   say "screenshots: $shots/title.png, map.png, loaded.png"
 }

@@ -16,7 +16,8 @@ if [ -z "${TARNOVIA_MEASURE_INSIDE:-}" ]; then
     -DTARNOVIA_BENCH=ON >/dev/null
   [ -x "$build/bench/floor_text" ] || { echo "The floors were not built (libbenchmark-dev?)" >&2; exit 1; }
   export TARNOVIA_MEASURE_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build"
+  # -noreset: left without clients between two programs, Xvfb would reset and refuse the next.
+  exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$0" "$build"
 fi
 
 runs=${TARNOVIA_RUNS:-11}

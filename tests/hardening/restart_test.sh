@@ -8,5 +8,6 @@ trap 'rm -rf "$work"' EXIT
 # A copy of its own, so its saved games land in the work folder.
 mkdir -p "$work/bin"
 cp "$game" "$work/bin/tarnovia"
-exec xvfb-run -a -s "-screen 0 1024x768x24" \
+# -noreset: left without clients when a game is killed, Xvfb would reset and refuse the next one.
+exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" \
   bash "$(dirname "$0")/restart_inside.sh" "$work/bin/tarnovia" "$work"
