@@ -61,6 +61,8 @@ click_in() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
+# Clicks at x,y inside the first window of the program started last ($pid).
+click_first() { click_in "$(xdotool search --onlyvisible --pid "$pid" | head -n1)" "$1" "$2"; }
 record() { echo "$2" >>"$work/$1.values"; }
 # Starts the game with its log in $log and its id in $pid, and waits for the title screen.
 start_game() {
@@ -95,14 +97,14 @@ for run in $(seq 1 "$runs"); do
   pid=$!
   mark "$log" painted floorStart >/dev/null
   sleep 0.3
-  click_in "$(xdotool search --onlyvisible --pid $pid | head -n1)" 307 209
+  click_first 307 209
   t1=$(mark "$log" painted floorPicture)
   record floor-open $(( t1 - $(last_release "$log") ))
   stop $pid
 
   # A new game: Play Game, two players, names, Continue.
   start_game new
-  click_in "$(xdotool search --onlyvisible --pid $pid | head -n1)" 290 137
+  click_first 290 137
   mark "$log" painted frm2 >/dev/null
   w=$(window_of "Tarnovia - New Game")
   click_in "$w" 307 209
@@ -121,7 +123,7 @@ for run in $(seq 1 "$runs"); do
 
   # A load: Load Game, the first saved game, Load Game.
   start_game load
-  click_in "$(xdotool search --onlyvisible --pid $pid | head -n1)" 290 161
+  click_first 290 161
   mark "$log" painted frmLoad >/dev/null
   w=$(window_of "Tarnovia - Load Game")
   click_in "$w" 60 50

@@ -37,9 +37,10 @@ QSvgRenderer* SvgPicture::Renderer(const QString& resource) {
 
 namespace {
 
-// Read as PNG and nothing else: left to guess, Qt first loads every image plugin it has (GIF,
-// ICO, JPEG, SVG) to ask each.
+// Read as PNG and nothing else (a null image when there is none): left to guess, Qt first loads
+// every image plugin it has (GIF, ICO, JPEG, SVG) to ask each.
 QImage ReadPng(const QString& resource) {
+  if (!QFileInfo::exists(resource)) return {};
   QImageReader reader(resource, "png");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
@@ -51,8 +52,8 @@ QIcon SvgPicture::WindowIcon() {
   // Drawn from the vector picture, the window system's sizes took 20 ms of the main thread.
   QIcon icon;
   for (int size : {16, 32, 64, 128}) {
-    const QString drawn = QStringLiteral(":/drawn/icon-%1x%1@1.png").arg(size);
-    if (QFileInfo::exists(drawn)) icon.addPixmap(QPixmap::fromImage(ReadPng(drawn)));
+    const QImage drawn = ReadPng(QStringLiteral(":/drawn/icon-%1x%1@1.png").arg(size));
+    if (!drawn.isNull()) icon.addPixmap(QPixmap::fromImage(drawn));
   }
   return icon.isNull() ? QIcon(QStringLiteral(":/icon.svg")) : icon;
 }
@@ -102,7 +103,6 @@ QPixmap DrawnAtBuild(const QString& resource, QSize size, qreal ratio) {
                            .arg(size.width())
                            .arg(size.height())
                            .arg(static_cast<int>(ratio));
-  if (!QFileInfo::exists(name)) return {};
   QPixmap picture = QPixmap::fromImage(ReadPng(name));
   if (picture.size() != size * ratio) return {};
   picture.setDevicePixelRatio(ratio);
